@@ -1,0 +1,85 @@
+# The two everyday commands are `make run` and `make test`; both install what is missing first.
+BUILD     ?= build
+SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+JOBS      ?= $(shell nproc)
+
+# Debian packages that building, running and testing need.
+BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
+                 libbenchmark-dev fonts-liberation2 fonts-dancingscript
+TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
+                 appstream dpkg-dev file
+FUZZ_PACKAGES  = clang libclang-rt-14-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
+        bench-startup package artwork clean
+
+all: build
+
+# Installs only what is missing, so a second run costs a dpkg query and nothing else.
+define apt_install
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+	    | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing: $$missing"; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+endef
+
+deps:
+	$(call apt_install,$(BUILD_PACKAGES))
+
+test-deps: deps
+	$(call apt_install,$(TEST_PACKAGES))
+
+fuzz-deps: deps
+	$(call apt_install,$(FUZZ_PACKAGES))
+
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd data && ../$(BUILD)/brellin
+
+test: test-deps build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: test-deps
+	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=Debug -DBRELLIN_SANITIZE=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+
+FUZZ_SECONDS ?= 60
+fuzz: fuzz-deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELLIN_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_wordlist
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_wordlist -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
+bench: build
+	cmake --build $(BUILD) --target brellin-bench
+	$(BUILD)/bench/brellin-bench
+
+bench-startup: test-deps build
+	bash bench/startup.sh $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+artwork: deps
+	@[ -f $(BUILD)/build.ninja ] || $(MAKE) configure
+	cmake -S . -B $(BUILD) -DBRELLIN_BUILD_TOOLS=ON
+	cmake --build $(BUILD) --target brellin-artgen
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/artgen/brellin-artgen assets
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

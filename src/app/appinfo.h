@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The program's identity, in one place for the window titles, the About box and --version.
+namespace appinfo {
+inline constexpr QLatin1StringView name{"brellin"};
+inline constexpr QLatin1StringView version{BRELLIN_VERSION};
+inline constexpr QLatin1StringView mainCaption{"Brellin"};
+// Where bug reports go; the Bugreport menu item shows it.
+inline constexpr QLatin1StringView bugAddress{"brellin-bugs@example.org"};
+inline constexpr QLatin1StringView credit{"from the Brellin project"};
+} // namespace appinfo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// The main window's client area: the background picture at its natural size in the top-left
+// corner, the window face colour beyond it. Controls are placed on it at fixed positions.
+class Board : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Board(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_background;
+    qreal m_backgroundRatio = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace fonts {
+
+// The program's font: MS Sans Serif where the system has it, otherwise a sans-serif of similar
+// metrics, at the given point size and weight.
+QFont uiFont(qreal pointSize, bool bold);
+
+} // namespace fonts

@@ -1,0 +1,161 @@
+#include "app/frmsplash.h"
+
+#include "app/fonts.h"
+#include "app/picturebutton.h"
+#include "app/windowslot.h"
+#include "app/writeideas.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+namespace {
+const QColor paleYellow(255, 255, 192);
+}
+
+frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    // No title bar and no frame; the size and place are fixed.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QString());
+    setFixedSize(367, 357);
+    move(40, 77);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, paleYellow);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    lblLicenseTo = new QLabel(this);
+    lblLicenseTo->setObjectName(QStringLiteral("lblLicenseTo"));
+    lblLicenseTo->setGeometry(136, 304, 193, 41);
+    lblLicenseTo->setFont(fonts::uiFont(8.25, false));
+    lblLicenseTo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLicenseTo->setAutoFillBackground(true);
+    lblLicenseTo->setFocusPolicy(Qt::NoFocus);
+    lblLicenseTo->installEventFilter(this);
+}
+
+void frmSplash::Form_Load()
+{
+    lblLicenseTo->setText(QStringLiteral("FREEWARE"));
+}
+
+void frmSplash::waitUntilPainted()
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Bounded, so that a window system that never reports the window exposed cannot hold up
+    // the start. Input waits until the load is done.
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                            QEventLoop::WaitForMoreEvents,
+                                        20);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmSplash::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        m_picture = loadArtwork(QStringLiteral(":/assets/splash.jpg"), devicePixelRatioF());
+    QPainter painter(this);
+    painter.fillRect(rect(), paleYellow);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblLicenseTo) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (m_pressed && mouse->button() == Qt::LeftButton &&
+                lblLicenseTo->rect().contains(mouse->position().toPoint())) {
+                m_pressed = false;
+                lblLicenseTo_Click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void frmSplash::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        m_pressed = false;
+        Form_Click();
+    }
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that give a character dismiss the splash; arrows, function keys and modifiers
+    // alone do not.
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Form_KeyPress(text.at(0).unicode());
+}
+
+void frmSplash::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closed some other way (a close keystroke of the window system): hand over all the same,
+    // so that the program never runs on with no window to show for it.
+    if (!m_dismissing)
+        dismiss();
+}
+
+void frmSplash::Form_Click()
+{
+    dismiss();
+}
+
+void frmSplash::lblLicenseTo_Click()
+{
+    dismiss();
+}
+
+void frmSplash::Form_KeyPress(int KeyAscii)
+{
+    Q_UNUSED(KeyAscii);
+    dismiss();
+}
+
+void frmSplash::dismiss()
+{
+    if (m_dismissing)
+        return;
+    m_dismissing = true;
+    close();
+    markUnloaded();
+
+    writeideas* main = WindowSlot<writeideas>::get();
+    main->txtfirstwds->setFocus();
+    showForm(main, main, true);
+
+    if (WindowSlot<frmSplash>::peek() == this)
+        WindowSlot<frmSplash>::release();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/form.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+// The splash window: the artwork and "FREEWARE" on a small window without a title bar. A click
+// anywhere on it or a character key hands over to the main window.
+class frmSplash : public QWidget, public Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Form_Click();
+    void lblLicenseTo_Click();
+    void Form_KeyPress(int KeyAscii);
+
+    // Lets the window system map and paint the splash before the caller goes on with slow work.
+    void waitUntilPainted();
+
+    QLabel* lblLicenseTo = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void dismiss();
+
+    QPixmap m_picture;
+    bool m_pressed = false;
+    bool m_dismissing = false;
+};

@@ -1,0 +1,256 @@
+#include "app/writeideas.h"
+
+#include "app/appinfo.h"
+#include "app/board.h"
+#include "app/controltable.h"
+#include "app/fonts.h"
+#include "app/frmsplash.h"
+#include "app/picturebutton.h"
+#include "app/windowslot.h"
+#include "help/frmhelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("writeideas"));
+    setWindowTitle(appinfo::mainCaption);
+    // A title bar with the caption and a close button, but no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    createMenus();
+    createControls();
+    connectHandlers();
+
+    // The design size and place, for whenever the window is not maximised: a client area of
+    // 900 x 573 under the menu bar, its left edge 21 pixels off the screen, 42 pixels down.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(-21, 42, 900, 573 + menuHeight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &writeideas::Timer1_Timer);
+    Timer1->start();
+}
+
+writeideas::~writeideas() = default;
+
+void writeideas::createMenus()
+{
+    // Three commands straight on the menu bar, no submenus; the ampersands give Alt+H, B and A.
+    mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnubugreport = menuBar()->addAction(QStringLiteral("&Bugreport"));
+    mnuabout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    mnubugreport->setObjectName(QStringLiteral("mnubugreport"));
+    mnuabout->setObjectName(QStringLiteral("mnuabout"));
+}
+
+void writeideas::createControls()
+{
+    board = new Board(this);
+    board->setObjectName(QStringLiteral("board"));
+    setCentralWidget(board);
+
+    const auto table = mainWindowControls();
+    // Later siblings are drawn above earlier ones, so build from the bottom of the stack up:
+    // pictures and labels first, then the text boxes, each group from its last row to its first.
+    auto isTextBox = [](const ControlSpec& spec) {
+        return spec.kind != ControlKind::Picture && spec.kind != ControlKind::Label;
+    };
+    std::vector<const ControlSpec*> order;
+    for (bool textBoxes : {false, true})
+        for (auto spec = table.rbegin(); spec != table.rend(); ++spec)
+            if (isTextBox(*spec) == textBoxes)
+                order.push_back(&*spec);
+
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (const ControlSpec* spec : order) {
+        QWidget* widget = nullptr;
+        switch (spec->kind) {
+        case ControlKind::SingleLine: {
+            auto* edit = new QLineEdit(board);
+            edit->setFont(fonts::uiFont(spec->pointSize, spec->bold));
+            edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            edit->setTextMargins(0, 0, 0, 0);
+            widget = edit;
+            tabbed.emplace_back(spec->tabIndex, edit);
+            break;
+        }
+        case ControlKind::MultiLine:
+        case ControlKind::MultiLineScrolled: {
+            auto* edit = new QPlainTextEdit(board);
+            edit->setFont(fonts::uiFont(spec->pointSize, spec->bold));
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setVerticalScrollBarPolicy(spec->kind == ControlKind::MultiLineScrolled
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAlwaysOff);
+            // Tab moves on to the next box, as in every other box of the window.
+            edit->setTabChangesFocus(true);
+            edit->document()->setDocumentMargin(2);
+            widget = edit;
+            tabbed.emplace_back(spec->tabIndex, edit);
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(QString::fromLatin1(spec->text), board);
+            label->setFont(fonts::uiFont(spec->pointSize, spec->bold));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            label->setFocusPolicy(Qt::NoFocus);
+            label->setAutoFillBackground(false);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            widget = label;
+            break;
+        }
+        case ControlKind::Picture: {
+            auto* picture = new PictureButton(QString::fromLatin1(spec->picture), spec->stretch,
+                                              board);
+            if (spec->toolTip)
+                picture->setToolTip(QString::fromLatin1(spec->toolTip));
+            widget = picture;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(spec->name));
+        widget->setGeometry(spec->rect);
+        if (spec->accessibleName)
+            widget->setAccessibleName(QString::fromLatin1(spec->accessibleName));
+    }
+
+    std::sort(tabbed.begin(), tabbed.end());
+    for (std::size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+
+    auto find = [this](auto*& member, const char* name) {
+        using T = std::remove_reference_t<decltype(*member)>;
+        member = board->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(member);
+    };
+    find(Txthours, "Txthours");
+    find(txtmins, "txtmins");
+    find(txtseconds, "txtseconds");
+    find(Txttypewindow, "Txttypewindow");
+    find(txtsuggest, "txtsuggest");
+    find(txtkeyword, "txtkeyword");
+    find(txtfirstwds, "txtfirstwds");
+    find(Imgzero, "Imgzero");
+    find(Label1, "Label1");
+    find(Imgsave, "Imgsave");
+    find(Imgcopy, "Imgcopy");
+    find(Imgerase, "Imgerase");
+    find(Imgexit, "Imgexit");
+    find(Imgwatchoff, "Imgwatchoff");
+    find(Imgwatch, "Imgwatch");
+    find(Imggopink, "Imggopink");
+    find(Imggolilac, "Imggolilac");
+    find(Imggoblue, "Imggoblue");
+    find(Lbltimer, "Lbltimer");
+    find(Lblsug, "Lblsug");
+    find(Lblkeywds, "Lblkeywds");
+    find(Lblfirstwds, "Lblfirstwds");
+
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(white);
+
+    Imgwatchoff->hide();
+    txtfirstwds->setFocus();
+}
+
+void writeideas::connectHandlers()
+{
+    connect(Imgexit, &PictureButton::clicked, this, &writeideas::Imgexit_Click);
+    connect(Imggopink, &PictureButton::clicked, this, &writeideas::Imggopink_Click);
+    connect(Imggolilac, &PictureButton::clicked, this, &writeideas::Imggolilac_Click);
+    connect(Imggoblue, &PictureButton::clicked, this, &writeideas::Imggoblue_Click);
+    connect(Imgerase, &PictureButton::clicked, this, &writeideas::Imgerase_Click);
+    connect(Imgcopy, &PictureButton::clicked, this, &writeideas::Imgcopy_Click);
+    connect(Imgsave, &PictureButton::clicked, this, &writeideas::Imgsave_Click);
+    connect(Imgwatch, &PictureButton::clicked, this, &writeideas::Imgwatch_Click);
+    connect(Imgwatchoff, &PictureButton::clicked, this, &writeideas::Imgwatchoff_Click);
+    connect(Imgzero, &PictureButton::clicked, this, &writeideas::Imgzero_Click);
+    connect(mnuhelp, &QAction::triggered, this, &writeideas::mnuhelp_Click);
+    connect(mnubugreport, &QAction::triggered, this, &writeideas::mnubugreport_Click);
+    connect(mnuabout, &QAction::triggered, this, &writeideas::mnuabout_Click);
+}
+
+void writeideas::Form_Load()
+{
+    showsplash();
+    state.timing = 0;
+    state.gap = QStringLiteral("  ");
+    txtfirstwds->setPlainText(QStringLiteral("Press go for first words or Titles"));
+    txtkeyword->setPlainText(
+        QStringLiteral("Press go for suggested words to include in your writing"));
+    txtsuggest->setPlainText(QStringLiteral("Press go for ideas for subjects to write about"));
+    grabfirstword();
+    grabotherword();
+    grabsuggs();
+}
+
+void writeideas::showsplash()
+{
+    frmSplash* splash = WindowSlot<frmSplash>::get();
+    showForm(splash, splash);
+    splash->waitUntilPainted();
+    hide();
+}
+
+void writeideas::Imgexit_Click()
+{
+    endProgram();
+}
+
+void writeideas::endProgram()
+{
+    // Every window goes at once; nothing is asked and nothing runs on the way out.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+void writeideas::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window from its title bar ends the program as EXIT does, so that it
+    // never runs on without a main window.
+    event->accept();
+    endProgram();
+}
+
+void writeideas::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_problemsShown && !m_loadProblems.isEmpty()) {
+        m_problemsShown = true;
+        QTimer::singleShot(0, this, &writeideas::showLoadProblems);
+    }
+}
+
+void writeideas::showLoadProblems()
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, appinfo::name,
+                                QStringLiteral("Some word lists could not be read, so their GO "
+                                               "buttons give empty suggestions:"),
+                                QMessageBox::Ok, this);
+    box->setInformativeText(m_loadProblems.join(u'\n'));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("loadProblems"));
+    box->open();
+}

@@ -1,0 +1,69 @@
+// The writing pad's commands: ERASE, COPY and SAVE TO FILE.
+#include "app/appinfo.h"
+#include "app/writeideas.h"
+#include "pad/textfile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <cstdio>
+
+void writeideas::Imgerase_Click()
+{
+    // Emptied through the cursor rather than setPlainText, so that the erase is one step of the
+    // box's undo and Ctrl+Z brings the writing back after a slip of the mouse.
+    QTextCursor cursor(Txttypewindow->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+void writeideas::Imgcopy_Click()
+{
+    QGuiApplication::clipboard()->setText(Txttypewindow->toPlainText());
+}
+
+QFileDialog* writeideas::CommonDialog1()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this);
+        m_saveDialog->setObjectName(QStringLiteral("CommonDialog1"));
+        // Qt's own dialog, the same on every desktop, rather than a native one.
+        m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setWindowModality(Qt::ApplicationModal);
+    }
+    return m_saveDialog;
+}
+
+void writeideas::Imgsave_Click()
+{
+    QFileDialog* dialog = CommonDialog1();
+    dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
+    dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
+    const int answer = dialog->exec();
+    // A cancelled dialog reports no name, whatever name it still shows, so a cancel never
+    // rewrites an earlier file.
+    state.savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    if (state.savename.isEmpty())
+        return;
+
+    QString reason;
+    if (textfile::save(state.savename, Txttypewindow->toPlainText(), &reason))
+        return;
+    const QString name = QDir::toNativeSeparators(state.savename);
+    std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),
+                 qPrintable(reason));
+    QMessageBox box(QMessageBox::Warning, appinfo::name,
+                    QStringLiteral("Your writing could not be saved to %1.").arg(name),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(
+        QStringLiteral("%1\n\nYour writing is still in the typing box.").arg(reason));
+    box.setObjectName(QStringLiteral("saveFailed"));
+    box.exec();
+}

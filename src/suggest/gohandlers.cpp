@@ -1,0 +1,28 @@
+// The GO pictures: each fills its suggestion box with entries drawn at random from its list.
+#include "app/writeideas.h"
+
+#include <QPlainTextEdit>
+
+void writeideas::Imggopink_Click()
+{
+    state.pick = m_random.pick(state.countfirst);
+    txtfirstwds->setPlainText(state.firstwords[state.pick]);
+}
+
+void writeideas::Imggolilac_Click()
+{
+    // Three draws, each appended to what the box holds at that moment: three entries joined by
+    // the gap, nothing before the first or after the last.
+    state.pick = m_random.pick(state.countother);
+    txtkeyword->setPlainText(state.otherwords[state.pick] + state.gap);
+    state.pick = m_random.pick(state.countother);
+    txtkeyword->setPlainText(txtkeyword->toPlainText() + state.otherwords[state.pick] + state.gap);
+    state.pick = m_random.pick(state.countother);
+    txtkeyword->setPlainText(txtkeyword->toPlainText() + state.otherwords[state.pick]);
+}
+
+void writeideas::Imggoblue_Click()
+{
+    state.pick = m_random.pick(state.countsuggs);
+    txtsuggest->setPlainText(state.suggestions[state.pick]);
+}

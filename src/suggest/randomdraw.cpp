@@ -1,0 +1,47 @@
+#include "suggest/randomdraw.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// SplitMix64's finaliser: a fast bijective scramble of all 64 bits.
+quint64 mix64(quint64 z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+quint64 monotonicNanoseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+} // namespace
+
+RandomDraw::RandomDraw(Clock clock) : m_clock(clock ? std::move(clock) : monotonicNanoseconds) {}
+
+float RandomDraw::next()
+{
+    m_state ^= mix64(m_clock());
+    m_state += 0x9E3779B97F4A7C15ull;
+    // The top 24 bits give every float in [0, 1) with a step of 2^-24, exactly representable.
+    return float(mix64(m_state) >> 40) * 0x1.0p-24f;
+}
+
+int RandomDraw::pick(int n)
+{
+    return indexFor(next(), n);
+}
+
+int RandomDraw::indexFor(float r, int n)
+{
+    if (n <= 0)
+        return 0;
+    const float product = r * float(n);
+    const int index = int(std::floor(product));
+    // Rounding of the single-precision product may reach n itself for r just below 1.
+    return index < n ? index : n - 1;
+}

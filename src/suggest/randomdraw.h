@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+// The random draw behind the GO pictures. Before every draw the current value of a fine-grained
+// clock is mixed into the generator's state. Mixing, not reseeding: the state carries on from the
+// draw before, so draws that fall within one tick of the clock are separate draws, not copies.
+class RandomDraw
+{
+public:
+    using Clock = std::function<quint64()>;
+
+    // The clock defaults to the monotonic clock in nanoseconds; tests pass a frozen one.
+    explicit RandomDraw(Clock clock = {});
+
+    // One uniform single-precision value in [0, 1), after mixing in the clock.
+    float next();
+
+    // An index below n (0 for n <= 0): floor(r * n), the product in single precision.
+    int pick(int n);
+
+    // The same step for a given r, kept apart so that the edge of [0, 1) can be checked for
+    // every list size.
+    static int indexFor(float r, int n);
+
+private:
+    Clock m_clock;
+    quint64 m_state = 0x9E3779B97F4A7C15ull;
+};

@@ -1,0 +1,134 @@
+#include "suggest/wordlist.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wordlist {
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes that it leaves undefined
+// keep their C1 code points, as Windows itself maps them, so no byte is ever dropped.
+constexpr char16_t cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeCp1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252High[byte - 0x80]) : QChar(char16_t(byte));
+    }
+    return text;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeCp1252(bytes);
+}
+
+int split(QStringView text, Slots& slots, bool* truncated)
+{
+    int count = 0;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    if (truncated)
+        *truncated = false;
+    while (start < size) {
+        if (count == capacity) {
+            if (truncated)
+                *truncated = true;
+            break;
+        }
+        qsizetype end = start;
+        while (end < size && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        slots[count++] = text.sliced(start, end - start).toString();
+        start = end;
+        if (start < size) {
+            if (text[start] == u'\r' && start + 1 < size && text[start + 1] == u'\n')
+                ++start;
+            ++start;
+        }
+    }
+    return count;
+}
+
+LoadResult load(const QString& fileName, Slots& slots)
+{
+    LoadResult result;
+    // O_NONBLOCK keeps a named pipe in the list's place from blocking the open.
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.status = LoadResult::Status::Unreadable;
+        result.reason = systemReason(errno);
+        return result;
+    }
+    struct FdCloser
+    {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.status = LoadResult::Status::Unreadable;
+        result.reason = systemReason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = LoadResult::Status::Unreadable;
+        result.reason = S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder, not a file")
+                                              : QStringLiteral("it is not a regular file");
+        return result;
+    }
+
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result.status = LoadResult::Status::Unreadable;
+            result.reason = systemReason(errno);
+            return result;
+        }
+        bytes.append(buffer, got);
+    }
+
+    bool truncated = false;
+    result.count = split(decode(bytes), slots, &truncated);
+    if (truncated) {
+        result.status = LoadResult::Status::TooLong;
+        result.reason = QStringLiteral("more than 5001 lines: only the first 5001 are used");
+    }
+    return result;
+}
+
+} // namespace wordlist

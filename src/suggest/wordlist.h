@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+
+// Word lists: plain text, one entry per line, at most 5001 lines.
+namespace wordlist {
+
+inline constexpr int capacity = 5001;
+using Slots = std::array<QString, capacity>;
+
+struct LoadResult
+{
+    enum class Status { Ok, Unreadable, TooLong };
+    Status status = Status::Ok;
+    int count = 0;
+    // The system's words for an unreadable file, or the note for an overlong one.
+    QString reason;
+};
+
+// Turns the file's bytes into text: UTF-8 with a leading byte-order mark dropped, or, where the
+// bytes are not valid UTF-8, Windows-1252, the single-byte set such lists are often written in.
+QString decode(QByteArrayView bytes);
+
+// Splits text into entries, one a line, into slots 0 upwards. A line ends at CR, CR LF or LF; a
+// terminator at the very end adds no empty entry; an empty line is an entry; nothing is trimmed.
+// Stores at most capacity entries and sets *truncated when more lines follow. Slots that no line
+// reaches are left as they are. Returns the number stored.
+int split(QStringView text, Slots& slots, bool* truncated = nullptr);
+
+// Reads one list file into slots and returns its count. Only a regular file is read: a folder, a
+// pipe or a device in its place is reported as unreadable, never waited on. The file is always
+// closed on return.
+LoadResult load(const QString& fileName, Slots& slots);
+
+} // namespace wordlist
