@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/frmsplash.h"
+#include "app/windowslot.h"
+#include "app/writeideas.h"
+#include "help/frmhelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+// Starts the program as main() does, in a temporary folder holding the given word lists, and
+// puts everything back afterwards: the folder, the window slots and the current directory.
+class AppFixture
+{
+public:
+    using Lists = std::map<QString, QByteArray>;
+
+    static Lists defaultLists()
+    {
+        return {{QStringLiteral("firstwords.txt"), "The Last Lighthouse\r\nSalt and Smoke\r\n"},
+                {QStringLiteral("otherwords.txt"), "lantern\r\nwhisper\r\ncopper\r\n"},
+                {QStringLiteral("suggestions.txt"), "A letter you never sent\r\n"}};
+    }
+
+    explicit AppFixture(const Lists& lists = defaultLists()) : m_previous(QDir::currentPath())
+    {
+        for (const auto& [name, bytes] : lists) {
+            QFile file(m_dir.filePath(name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+        }
+        QDir::setCurrent(m_dir.path());
+    }
+
+    ~AppFixture()
+    {
+        QDir::setCurrent(m_previous);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+        WindowSlot<frmSplash>::release();
+        WindowSlot<Frmhelp>::release();
+        WindowSlot<writeideas>::release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString path() const { return m_dir.path(); }
+
+    // The start-up: create the main window in its slot and load it, which opens the splash.
+    writeideas* start()
+    {
+        writeideas* window = WindowSlot<writeideas>::get();
+        loadForm(window);
+        return window;
+    }
+
+    // The start-up followed by a click on the splash.
+    writeideas* startAndDismiss()
+    {
+        writeideas* window = start();
+        WindowSlot<frmSplash>::peek()->Form_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
