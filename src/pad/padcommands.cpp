@@ -10,8 +10,25 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
+
+namespace {
+
+// The box's text as the user typed it. toPlainText() would also turn every no-break space into a
+// plain one; here only the box's paragraph and line separators become line feeds.
+QString typedText(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
+}
+
+} // namespace
 
 void writeideas::Imgerase_Click()
 {
@@ -24,7 +41,7 @@ void writeideas::Imgerase_Click()
 
 void writeideas::Imgcopy_Click()
 {
-    QGuiApplication::clipboard()->setText(Txttypewindow->toPlainText());
+    QGuiApplication::clipboard()->setText(typedText(Txttypewindow));
 }
 
 QFileDialog* writeideas::CommonDialog1()
@@ -54,7 +71,7 @@ void writeideas::Imgsave_Click()
         return;
 
     QString reason;
-    if (textfile::save(state.savename, Txttypewindow->toPlainText(), &reason))
+    if (textfile::save(state.savename, typedText(Txttypewindow), &reason))
         return;
     const QString name = QDir::toNativeSeparators(state.savename);
     std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),

@@ -11,7 +11,8 @@ QByteArray encode(const QString& text);
 
 // Writes the text to the file, replacing any file of that name whole. The write goes to a
 // temporary file that replaces the old one only when it is complete, so a failure part-way
-// leaves an existing file as it was. On failure returns false and sets *error to the reason.
+// leaves an existing file as it was. A name that is a folder, a device or a pipe is refused. On
+// failure returns false and sets *error to the reason.
 bool save(const QString& fileName, const QString& text, QString* error);
 
 } // namespace textfile

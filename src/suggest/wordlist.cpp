@@ -25,7 +25,8 @@ QString decodeCp1252(QByteArrayView bytes)
     QChar* out = text.data();
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252High[byte - 0x80]) : QChar(char16_t(byte));
+        *out++ =
+            (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252High[byte - 0x80]) : QChar(char16_t(byte));
     }
     return text;
 }
@@ -34,6 +35,49 @@ QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+
+// Follows the lines of a file as its bytes arrive, by the rules of split(), so that reading stops
+// as soon as the outcome is known: at the first byte of a line beyond the slots, or where a line
+// passes maxLineBytes. However large the file, no more of it is read than that.
+class LineScanner
+{
+public:
+    enum class Outcome { Open, Full, LineTooLong };
+
+    // Scans the bytes not seen yet; the bytes seen before must be unchanged.
+    Outcome scan(QByteArrayView bytes)
+    {
+        for (; m_pos < bytes.size(); ++m_pos) {
+            const char c = bytes[m_pos];
+            if (m_afterCr && c == '\n') {
+                m_afterCr = false;
+                m_lineStart = m_pos + 1;
+                continue;
+            }
+            m_afterCr = false;
+            if (m_pos == m_lineStart && ++m_lines > capacity)
+                return Outcome::Full;
+            if (c == '\r' || c == '\n') {
+                m_afterCr = c == '\r';
+                m_lineStart = m_pos + 1;
+            } else if (m_pos - m_lineStart >= maxLineBytes) {
+                return Outcome::LineTooLong;
+            }
+        }
+        return Outcome::Open;
+    }
+
+    // How many of the bytes hold the lines that fit in the slots.
+    qsizetype end() const { return m_pos; }
+    // The number of the line being scanned, from 1.
+    int line() const { return m_lines; }
+
+private:
+    qsizetype m_pos = 0;
+    qsizetype m_lineStart = 0;
+    int m_lines = 0;
+    bool m_afterCr = false;
+};
 
 } // namespace
 
@@ -92,7 +136,7 @@ LoadResult load(const QString& fileName, Slots& slots)
         ~FdCloser() { ::close(fd); }
     } closer{fd};
 
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         result.status = LoadResult::Status::Unreadable;
         result.reason = systemReason(errno);
@@ -106,9 +150,10 @@ LoadResult load(const QString& fileName, Slots& slots)
     }
 
     QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
+    LineScanner lines;
+    LineScanner::Outcome outcome = LineScanner::Outcome::Open;
     char buffer[65536];
-    for (;;) {
+    while (outcome == LineScanner::Outcome::Open) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0)
             break;
@@ -120,11 +165,19 @@ LoadResult load(const QString& fileName, Slots& slots)
             return result;
         }
         bytes.append(buffer, got);
+        outcome = lines.scan(bytes);
     }
 
-    bool truncated = false;
-    result.count = split(decode(bytes), slots, &truncated);
-    if (truncated) {
+    if (outcome == LineScanner::Outcome::LineTooLong) {
+        result.status = LoadResult::Status::Unreadable;
+        result.reason = QStringLiteral("line %1 is too long for a word list (more than %2 bytes)")
+                            .arg(lines.line())
+                            .arg(maxLineBytes);
+        return result;
+    }
+    // Only the lines that fit are decoded, so that what follows them cannot change how they read.
+    result.count = split(decode(QByteArrayView(bytes).first(lines.end())), slots);
+    if (outcome == LineScanner::Outcome::Full) {
         result.status = LoadResult::Status::TooLong;
         result.reason = QStringLiteral("more than 5001 lines: only the first 5001 are used");
     }

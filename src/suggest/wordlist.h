@@ -9,6 +9,9 @@
 namespace wordlist {
 
 inline constexpr int capacity = 5001;
+// A line longer than this makes its list unreadable: no word list needs one, and a box that
+// shows it would hold up the window for a long time.
+inline constexpr qsizetype maxLineBytes = 10000;
 using Slots = std::array<QString, capacity>;
 
 struct LoadResult
@@ -31,8 +34,10 @@ QString decode(QByteArrayView bytes);
 int split(QStringView text, Slots& slots, bool* truncated = nullptr);
 
 // Reads one list file into slots and returns its count. Only a regular file is read: a folder, a
-// pipe or a device in its place is reported as unreadable, never waited on. The file is always
-// closed on return.
+// pipe or a device in its place is reported as unreadable, never waited on. Reading stops at the
+// first line beyond the slots, and a file with a line longer than maxLineBytes is reported as
+// unreadable, leaving the slots as they were; so a huge file is never read whole. The file is
+// always closed on return.
 LoadResult load(const QString& fileName, Slots& slots);
 
 } // namespace wordlist
