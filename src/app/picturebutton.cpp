@@ -1,7 +1,38 @@
 #include "app/picturebutton.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Without this a picture button reads as a nameless pane: it gets the button role, so a screen
+// reader says "button", and a press action, so it can be worked without the mouse.
+class PictureButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonAccessible(PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction() && widget()->isEnabled())
+            static_cast<PictureButton*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* pictureButtonAccessible(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<PictureButton*>(object);
+    return button ? new PictureButtonAccessible(button) : nullptr;
+}
+
+} // namespace
 
 QPixmap loadArtwork(const QString& resource, qreal devicePixelRatio)
 {
@@ -20,6 +51,10 @@ QPixmap loadArtwork(const QString& resource, qreal devicePixelRatio)
 PictureButton::PictureButton(const QString& resource, bool stretch, QWidget* parent)
     : QWidget(parent), m_resource(resource), m_stretch(stretch)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(pictureButtonAccessible);
+        return true;
+    }();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, stretch);
 }
@@ -32,6 +67,11 @@ const QPixmap& PictureButton::pixmap()
         m_pixmapRatio = ratio;
     }
     return m_pixmap;
+}
+
+void PictureButton::click()
+{
+    Q_EMIT clicked();
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -53,6 +93,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A picture used as a button: it shows its picture, stretched to the control or at its natural
-// size, takes no focus, and emits clicked() when the mouse is pressed and released on it.
+// size, takes no focus, and emits clicked() when the mouse is pressed and released on it. Screen
+// readers see it as a button with its accessible name and a press action.
 class PictureButton : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     bool isStretched() const { return m_stretch; }
     // The picture as drawn, at the screen's pixel density.
     const QPixmap& pixmap();
+    // What a click with the mouse does; assistive technology presses the picture this way.
+    void click();
 
 Q_SIGNALS:
     void clicked();

@@ -1,0 +1,172 @@
+// What a screen reader finds: every picture is a button with its own name and a press action,
+// every text box is named after its caption, and the pictures still take no focus.
+#include "app/picturebutton.h"
+#include "app/writeideas.h"
+#include "help/frmhelp.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void picturesAreNamedButtons_data();
+    void picturesAreNamedButtons();
+    void everyPictureIsADistinctButtonThatTakesNoFocus();
+    void textBoxesAreNamedAfterTheirCaptions_data();
+    void textBoxesAreNamedAfterTheirCaptions();
+    void pressingAPictureWorksItsCommand();
+
+private:
+    QWidget* control(const QString& name) const;
+
+    std::unique_ptr<writeideas> m_window;
+    std::unique_ptr<Frmhelp> m_help;
+};
+
+void TestAccessibility::init()
+{
+    m_window = std::make_unique<writeideas>();
+    m_help = std::make_unique<Frmhelp>();
+}
+
+void TestAccessibility::cleanup()
+{
+    m_help.reset();
+    m_window.reset();
+}
+
+QWidget* TestAccessibility::control(const QString& name) const
+{
+    if (auto* widget = m_window->findChild<QWidget*>(name))
+        return widget;
+    return m_help->findChild<QWidget*>(name);
+}
+
+void TestAccessibility::picturesAreNamedButtons_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pink GO") << QStringLiteral("Imggopink")
+                             << QStringLiteral("Go: first words or titles");
+    QTest::newRow("lilac GO") << QStringLiteral("Imggolilac") << QStringLiteral("Go: other words");
+    QTest::newRow("turquoise GO") << QStringLiteral("Imggoblue")
+                                  << QStringLiteral("Go: suggested subjects");
+    QTest::newRow("ERASE") << QStringLiteral("Imgerase") << QStringLiteral("Erase");
+    QTest::newRow("COPY") << QStringLiteral("Imgcopy") << QStringLiteral("Copy");
+    QTest::newRow("SAVE TO FILE") << QStringLiteral("Imgsave") << QStringLiteral("Save to file");
+    QTest::newRow("TIMER ON") << QStringLiteral("Imgwatch") << QStringLiteral("Timer on");
+    QTest::newRow("TIMER OFF") << QStringLiteral("Imgwatchoff") << QStringLiteral("Timer off");
+    QTest::newRow("ZERO TIMER") << QStringLiteral("Imgzero") << QStringLiteral("Zero timer");
+    QTest::newRow("EXIT") << QStringLiteral("Imgexit") << QStringLiteral("Exit");
+    QTest::newRow("the help window's EXIT")
+        << QStringLiteral("Image1") << QStringLiteral("Exit help");
+}
+
+void TestAccessibility::picturesAreNamedButtons()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QWidget* picture = this->control(control);
+    QVERIFY(picture);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->role(), QAccessible::Button);
+    // The tooltip, where there is one, is read as the description.
+    QCOMPARE(face->text(QAccessible::Description), picture->toolTip());
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+}
+
+void TestAccessibility::everyPictureIsADistinctButtonThatTakesNoFocus()
+{
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_window.get()), static_cast<QWidget*>(m_help.get())}) {
+        QSet<QString> names;
+        const auto pictures = window->findChildren<PictureButton*>();
+        QVERIFY(!pictures.isEmpty());
+        for (PictureButton* picture : pictures) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+            const QString name = face->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(picture->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+            QCOMPARE(face->role(), QAccessible::Button);
+            QVERIFY2(!face->state().focusable, qPrintable(name));
+            QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+        }
+    }
+}
+
+void TestAccessibility::textBoxesAreNamedAfterTheirCaptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // the label whose text the name repeats, if one does
+
+    QTest::newRow("first words box")
+        << QStringLiteral("txtfirstwds") << QStringLiteral("First words/Titles")
+        << QStringLiteral("Lblfirstwds");
+    QTest::newRow("other words box")
+        << QStringLiteral("txtkeyword") << QStringLiteral("Other words")
+        << QStringLiteral("Lblkeywds");
+    QTest::newRow("subjects box") << QStringLiteral("txtsuggest")
+                                  << QStringLiteral("Suggested subjects")
+                                  << QStringLiteral("Lblsug");
+    QTest::newRow("typing box") << QStringLiteral("Txttypewindow") << QStringLiteral("Your writing")
+                                << QString();
+    // The stopwatch boxes share one caption, "Hour   Min    Sec", and take a word of it each.
+    QTest::newRow("hours box") << QStringLiteral("Txthours") << QStringLiteral("Hours")
+                               << QString();
+    QTest::newRow("minutes box") << QStringLiteral("txtmins") << QStringLiteral("Minutes")
+                                 << QString();
+    QTest::newRow("seconds box") << QStringLiteral("txtseconds") << QStringLiteral("Seconds")
+                                 << QString();
+    QTest::newRow("help text") << QStringLiteral("Txthelp") << QStringLiteral("Help") << QString();
+}
+
+void TestAccessibility::textBoxesAreNamedAfterTheirCaptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QWidget* box = this->control(control);
+    QVERIFY(box);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->role(), QAccessible::EditableText);
+    QVERIFY(face->state().focusable);
+    if (!caption.isEmpty()) {
+        auto* label = m_window->findChild<QLabel*>(caption);
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+    }
+}
+
+void TestAccessibility::pressingAPictureWorksItsCommand()
+{
+    m_window->Txttypewindow->setPlainText(QStringLiteral("The first draft"));
+    QAccessibleInterface* erase = QAccessible::queryAccessibleInterface(m_window->Imgerase);
+    erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_window->Txttypewindow->toPlainText(), QString());
+
+    QAccessibleInterface* timerOn = QAccessible::queryAccessibleInterface(m_window->Imgwatch);
+    timerOn->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m_window->Imgwatch->isHidden());
+    QVERIFY(!m_window->Imgwatchoff->isHidden());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
