@@ -8,7 +8,7 @@ JOBS      ?= $(shell nproc)
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
                  libbenchmark-dev fonts-liberation2 fonts-dancingscript
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
-                 appstream dpkg-dev file
+                 appstream dpkg-dev file groff-base
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -57,22 +57,31 @@ test-sanitize: test-deps
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 FUZZ_SECONDS ?= 60
+# Inputs up to 12000 bytes reach both limits of a list: 5001 lines and 10000 bytes a line. New
+# inputs go to the build's own corpus; the seeds in tests/fuzz/corpus are only read. The closing
+# lines give the executions (stat::number_of_executed_units) and the coverage ("cov:").
 fuzz: fuzz-deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELLIN_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_wordlist
 	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_wordlist -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_wordlist -max_total_time=$(FUZZ_SECONDS) -max_len=12000 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
 bench: build
 	cmake --build $(BUILD) --target brellin-bench
 	$(BUILD)/bench/brellin-bench
 
+# What bench/startup.sh builds its map listener with.
+BENCH_PACKAGES = libxcb1-dev
+
 bench-startup: test-deps build
+	$(call apt_install,$(BENCH_PACKAGES))
 	bash bench/startup.sh $(BUILD)
 
-package: build
+# A Debian package for /usr, written to $(BUILD)/brellin_<version>_<arch>.deb; dpkg-dev and file
+# (in TEST_PACKAGES) work out its dependencies.
+package: test-deps build
 	cd $(BUILD) && cpack -G DEB
 
 artwork: deps

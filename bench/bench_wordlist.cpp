@@ -1,0 +1,89 @@
+// The word-list reader on the lists that start-up reads.
+#include "listfiles.h"
+#include "suggest/wordlist.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Three full lists (5001 lines of about 80 characters, as large as a list may be) and one of a
+// megabyte, 5001 lines of about 200 characters. Written once, shared by every benchmark.
+struct Lists
+{
+    QTemporaryDir dir;
+    QString full[3];
+    QString megabyte;
+    bool ok = false;
+
+    Lists()
+    {
+        ok = dir.isValid();
+        for (int i = 0; i < 3; ++i) {
+            full[i] = dir.filePath(QStringLiteral("full%1.txt").arg(i));
+            ok = ok && listfiles::write(full[i], wordlist::capacity, 80);
+        }
+        megabyte = dir.filePath(QStringLiteral("megabyte.txt"));
+        ok = ok && listfiles::write(megabyte, wordlist::capacity, 200);
+    }
+};
+
+const Lists& lists()
+{
+    static const Lists instance;
+    return instance;
+}
+
+void loadInto(benchmark::State& state, const QString& file, wordlist::Slots& slots)
+{
+    const wordlist::LoadResult result = wordlist::load(file, slots);
+    if (result.count != wordlist::capacity)
+        state.SkipWithError("the list did not load whole");
+    benchmark::DoNotOptimize(slots.data());
+}
+
+// What start-up does: the three lists into fresh slots, as in a new main window.
+void BM_LoadThreeFullLists(benchmark::State& state)
+{
+    if (!lists().ok) {
+        state.SkipWithError("cannot write the lists");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto slots = std::make_unique<std::array<wordlist::Slots, 3>>();
+        state.ResumeTiming();
+        for (int i = 0; i < 3; ++i)
+            loadInto(state, lists().full[i], (*slots)[i]);
+        state.PauseTiming();
+        slots.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * 3 * QFileInfo(lists().full[0]).size());
+}
+BENCHMARK(BM_LoadThreeFullLists)->Unit(benchmark::kMillisecond);
+
+void BM_LoadOneMegabyteList(benchmark::State& state)
+{
+    if (!lists().ok) {
+        state.SkipWithError("cannot write the lists");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto slots = std::make_unique<wordlist::Slots>();
+        state.ResumeTiming();
+        loadInto(state, lists().megabyte, *slots);
+        state.PauseTiming();
+        slots.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(lists().megabyte).size());
+}
+BENCHMARK(BM_LoadOneMegabyteList)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Word-list files for the benchmarks: made-up entries of roughly even length, CR LF line ends,
+// always the same bytes for the same arguments.
+namespace listfiles {
+
+// Writes `lines` entries of about `lineLength` characters to `path`; returns false on failure.
+bool write(const QString& path, int lines, int lineLength);
+
+} // namespace listfiles
