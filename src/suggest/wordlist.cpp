@@ -47,6 +47,9 @@ public:
     // Scans the bytes not seen yet; the bytes seen before must be unchanged.
     Outcome scan(QByteArrayView bytes)
     {
+        // A leading byte-order mark is no part of the text, as decode() drops it.
+        if (m_pos == 0 && bytes.startsWith("\xEF\xBB\xBF"))
+            m_pos = m_lineStart = 3;
         for (; m_pos < bytes.size(); ++m_pos) {
             const char c = bytes[m_pos];
             if (m_afterCr && c == '\n') {
@@ -85,7 +88,10 @@ QString decode(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless, so that a sequence cut off by the end of the file counts as an error instead of
+    // being held back as pending input and silently dropped. A second mark stays as text.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
