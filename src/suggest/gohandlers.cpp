@@ -2,6 +2,18 @@
 #include "app/writeideas.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace {
+
+// The box's text as it holds it. toPlainText() would turn no-break spaces into plain spaces and
+// Unicode line and paragraph separators into line feeds, changing the entries read back.
+QString boxText(const QPlainTextEdit* box)
+{
+    return box->document()->toRawText();
+}
+
+} // namespace
 
 void writeideas::Imggopink_Click()
 {
@@ -16,9 +28,9 @@ void writeideas::Imggolilac_Click()
     state.pick = m_random.pick(state.countother);
     txtkeyword->setPlainText(state.otherwords[state.pick] + state.gap);
     state.pick = m_random.pick(state.countother);
-    txtkeyword->setPlainText(txtkeyword->toPlainText() + state.otherwords[state.pick] + state.gap);
+    txtkeyword->setPlainText(boxText(txtkeyword) + state.otherwords[state.pick] + state.gap);
     state.pick = m_random.pick(state.countother);
-    txtkeyword->setPlainText(txtkeyword->toPlainText() + state.otherwords[state.pick]);
+    txtkeyword->setPlainText(boxText(txtkeyword) + state.otherwords[state.pick]);
 }
 
 void writeideas::Imggoblue_Click()
