@@ -25,8 +25,9 @@ RandomDraw::RandomDraw(Clock clock) : m_clock(clock ? std::move(clock) : monoton
 
 float RandomDraw::next()
 {
-    m_state ^= mix64(m_clock());
-    m_state += 0x9E3779B97F4A7C15ull;
+    // The step is always odd (the golden gamma plus an even number), so the state keeps moving:
+    // with a frozen clock it is a Weyl sequence that comes back to a state only after 2^64 draws.
+    m_state += 0x9E3779B97F4A7C15ull + (mix64(m_clock()) << 1);
     // The top 24 bits give every float in [0, 1) with a step of 2^-24, exactly representable.
     return float(mix64(m_state) >> 40) * 0x1.0p-24f;
 }
@@ -42,6 +43,7 @@ int RandomDraw::indexFor(float r, int n)
         return 0;
     const float product = r * float(n);
     const int index = int(std::floor(product));
-    // Rounding of the single-precision product may reach n itself for r just below 1.
+    // Rounded to nearest, the product with the largest r below 1 stays below n for every list
+    // size; rounded any other way it can reach n, and the index must still be a slot of the list.
     return index < n ? index : n - 1;
 }
