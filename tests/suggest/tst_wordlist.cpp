@@ -1,0 +1,171 @@
+// The word-list reader: the line format, the character sets, the 5001-line limit and the files
+// that cannot be read.
+#include "suggest/wordlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using wordlist::LoadResult;
+using Status = wordlist::LoadResult::Status;
+
+class tst_WordList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTheLineFormat_data();
+    void readsTheLineFormat();
+    void keepsAtMost5001Lines_data();
+    void keepsAtMost5001Lines();
+    void reportsAFileThatCannotBeRead_data();
+    void reportsAFileThatCannotBeRead();
+
+private:
+    QString writeFile(const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+};
+
+QString tst_WordList::writeFile(const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(QStringLiteral("list.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+    return path;
+}
+
+void tst_WordList::readsTheLineFormat_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+
+    const QString empty;
+    QTest::newRow("two lines ended by CR LF are two entries")
+        << QByteArray("The Last Lighthouse\r\nSalt and Smoke\r\n")
+        << QStringList{QStringLiteral("The Last Lighthouse"), QStringLiteral("Salt and Smoke")};
+    QTest::newRow("an empty line in the middle is an entry of its own")
+        << QByteArray("lantern\r\n\r\ncopper\r\n")
+        << QStringList{QStringLiteral("lantern"), empty, QStringLiteral("copper")};
+    QTest::newRow("a lone CR ends a line")
+        << QByteArray("lantern\rwhisper\rcopper\r")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper"),
+                       QStringLiteral("copper")};
+    QTest::newRow("a lone LF ends a line")
+        << QByteArray("lantern\nwhisper\n")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper")};
+    QTest::newRow("CR, LF and CR LF mixed in one file each end one line")
+        << QByteArray("a\rb\nc\r\nd")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                       QStringLiteral("d")};
+    QTest::newRow("a last line without a terminator is an entry")
+        << QByteArray("lantern\r\nwhisper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper")};
+    QTest::newRow("an empty file has no entries") << QByteArray() << QStringList();
+    QTest::newRow("a file of one line end is one empty entry")
+        << QByteArray("\r\n") << QStringList{empty};
+    QTest::newRow("spaces, tabs, commas and quotes are kept as they are")
+        << QByteArray("  two leading, \"quoted\"\t \r\n")
+        << QStringList{QStringLiteral("  two leading, \"quoted\"\t ")};
+    QTest::newRow("a line that appears twice is two entries")
+        << QByteArray("copper\r\ncopper\r\n")
+        << QStringList{QStringLiteral("copper"), QStringLiteral("copper")};
+    QTest::newRow("a leading byte-order mark is dropped")
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9\r\nna\xC3\xAFve\r\n")
+        << QStringList{QStringLiteral("caf\u00E9"), QStringLiteral("na\u00EFve")};
+    QTest::newRow("a file that is not UTF-8 is read as Windows-1252")
+        << QByteArray("\x93quoted\x94\r\ncaf\xE9\r\n\x80 5\r\n")
+        << QStringList{QStringLiteral("\u201Cquoted\u201D"), QStringLiteral("caf\u00E9"),
+                       QStringLiteral("\u20AC 5")};
+    QTest::newRow("a UTF-8 sequence cut off by the end of the file keeps its byte")
+        << QByteArray("caf\xC3") << QStringList{QStringLiteral("caf\u00C3")};
+}
+
+void tst_WordList::readsTheLineFormat()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+
+    auto slots = std::make_unique<wordlist::Slots>();
+    const LoadResult result = wordlist::load(writeFile(bytes), *slots);
+
+    QCOMPARE(result.status, Status::Ok);
+    QCOMPARE(result.count, entries.size());
+    for (int i = 0; i < wordlist::capacity; ++i)
+        QCOMPARE((*slots)[i], i < entries.size() ? entries.at(i) : QString());
+}
+
+void tst_WordList::keepsAtMost5001Lines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<Status>("status");
+
+    QTest::newRow("5001 lines each ended by CR LF fill every slot")
+        << 5001 << QByteArray("\r\n") << Status::Ok;
+    QTest::newRow("5001 lines with no terminator after the last fill every slot")
+        << 5001 << QByteArray() << Status::Ok;
+    QTest::newRow("5002 lines keep the first 5001")
+        << 5002 << QByteArray("\r\n") << Status::TooLong;
+    QTest::newRow("an empty 5002nd line counts as a line too")
+        << 5001 << QByteArray("\r\n\r\n") << Status::TooLong;
+}
+
+void tst_WordList::keepsAtMost5001Lines()
+{
+    QFETCH(int, lines);
+    QFETCH(QByteArray, ending);
+    QFETCH(Status, status);
+
+    QByteArray bytes;
+    for (int line = 1; line <= lines; ++line)
+        bytes += "line " + QByteArray::number(line) + (line < lines ? "\r\n" : "");
+    bytes += ending;
+
+    auto slots = std::make_unique<wordlist::Slots>();
+    const LoadResult result = wordlist::load(writeFile(bytes), *slots);
+
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.count, 5001);
+    QCOMPARE(slots->front(), QStringLiteral("line 1"));
+    QCOMPARE(slots->back(), QStringLiteral("line 5001"));
+    if (status == Status::TooLong)
+        QCOMPARE(result.reason,
+                 QStringLiteral("more than 5001 lines: only the first 5001 are used"));
+}
+
+void tst_WordList::reportsAFileThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a missing file gives the system's words")
+        << QStringLiteral("missing.txt") << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a folder in the file's place is refused")
+        << QStringLiteral("folder.txt") << QStringLiteral("it is a folder, not a file");
+}
+
+void tst_WordList::reportsAFileThatCannotBeRead()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.txt")));
+
+    auto slots = std::make_unique<wordlist::Slots>();
+    const LoadResult result = wordlist::load(m_dir.filePath(name), *slots);
+
+    QCOMPARE(result.status, Status::Unreadable);
+    QCOMPARE(result.count, 0);
+    QCOMPARE(result.reason, reason);
+    QCOMPARE(slots->front(), QString());
+}
+
+QTEST_GUILESS_MAIN(tst_WordList)
+#include "tst_wordlist.moc"
