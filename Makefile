@@ -8,7 +8,7 @@ JOBS      ?= $(shell nproc)
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
                  libbenchmark-dev fonts-liberation2 fonts-dancingscript
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
-                 appstream dpkg-dev file groff-base
+                 appstream dpkg-dev file groff-base tesseract-ocr
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
