@@ -30,8 +30,7 @@ draw_many() {
     local picture=$1 box=$2
     shift 2
     local -A seen=()
-    local i
-    for i in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5 6; do
         click_control "$picture"
         read_box "$box"
         in_list "$BOX" "$@" || fail "$picture put '$BOX' into $box, which is not in its list"
@@ -52,7 +51,7 @@ draw_many Imggoblue txtsuggest "${subjects[@]}"
 
 log "the lilac GO gives three other words joined by two spaces"
 declare -A seen_words=()
-for click in 1 2 3 4; do
+for _ in 1 2 3 4; do
     click_control Imggolilac
     read_box txtkeyword
     [[ "$BOX" =~ ^([a-z]+)\ \ ([a-z]+)\ \ ([a-z]+)$ ]] ||
@@ -72,16 +71,14 @@ write_list otherwords.txt " red fox"
 write_list suggestions.txt "The one subject, with a comma"
 start_app
 open_main
-for round in 1; do
-    click_control Imggopink
-    click_control Imggolilac
-    click_control Imggoblue
-    read_box txtfirstwds
-    expect_eq "the first-words box" "$BOX" "Only this title"
-    read_box txtkeyword
-    expect_eq "the other-words box" "$BOX" " red fox   red fox   red fox"
-    read_box txtsuggest
-    expect_eq "the subjects box" "$BOX" "The one subject, with a comma"
-done
+click_control Imggopink
+click_control Imggolilac
+click_control Imggoblue
+read_box txtfirstwds
+expect_eq "the first-words box" "$BOX" "Only this title"
+read_box txtkeyword
+expect_eq "the other-words box" "$BOX" " red fox   red fox   red fox"
+read_box txtsuggest
+expect_eq "the subjects box" "$BOX" "The one subject, with a comma"
 exit_app
 pass

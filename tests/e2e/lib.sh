@@ -14,7 +14,6 @@ E2E_TMP=""
 XVFB_PID=""
 WM_PID=""
 APP_PID=""
-APP_STATUS=""
 
 # Control rectangles on the main window's board (left top width height), as laid out there.
 declare -A CONTROL=(
@@ -140,7 +139,6 @@ write_list() {
 
 # Starts the program in the working folder and waits for its splash.
 start_app() {
-    APP_STATUS=""
     (cd "$WORK" && exec "$E2E_BRELLIN") >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_until 10000 "the splash window" find_splash
@@ -303,9 +301,8 @@ copy_with() {
 # read_box NAME: the whole text of a text box, read by selecting it all and copying it. A marker
 # character typed at the end first makes an empty box readable too; it is taken out again.
 read_box() {
-    local attempt
     control_point "$1"
-    for attempt in 1 2 3; do
+    for _ in 1 2 3; do
         if copy_with mousemove "$PX" "$PY" click 1 key --clearmodifiers ctrl+End \
             key numbersign ctrl+a ctrl+c; then
             key ctrl+End BackSpace

@@ -46,7 +46,7 @@ wait_until 5000 "the dialog to close" window_gone "Save As"
 printf 'Dear diary,\r\nthe cat learnt to whistle.\r\n' >"$E2E_TMP/expected"
 cmp "$E2E_TMP/expected" "$WORK/stories/diary" ||
     fail "the saved bytes differ: $(od -c "$WORK/stories/diary" | head -n 5)"
-[[ -z "$(ls "$WORK/stories" | grep -v '^diary$')" ]] || fail "more than one file was written"
+expect_eq "the files in the folder" "$(cd "$WORK/stories" && echo *)" diary
 
 log "saving over a longer file replaces it whole"
 head -c 4000 /dev/zero | tr '\0' 'x' >"$WORK/stories/old.txt"

@@ -13,9 +13,8 @@ open_main
 # Every tick rewrites the three boxes, running or not, so text typed into the seconds box is
 # gone after the next one: that shows a tick has come without reading any clock.
 next_tick() {
-    local attempt
     control_point txtseconds
-    for attempt in 1 2 3 4 5; do
+    for _ in 1 2 3 4 5; do
         # Typing and copying in one go leaves a tick little room to fall in between.
         copy_with mousemove "$PX" "$PY" click 1 key End x ctrl+a ctrl+c || continue
         if [[ "$CLIP" =~ ^[0-9]+x$ ]]; then
