@@ -1,0 +1,208 @@
+// libFuzzer target for the word-list reader. Whatever the bytes of a list file, the reader must
+// store exactly the file's lines by the list format, at most 5001 of them, and nothing past them.
+// The expected entries come from a second, plain reading of the same bytes written here for the
+// check: split first, then decoded line by line.
+#include "suggest/wordlist.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iconv.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void fail(const char* what, long index = -1)
+{
+    std::fprintf(stderr, "fuzz_wordlist: %s (index %ld)\n", what, index);
+    std::abort();
+}
+
+// The file's lines: each ends at CR, CR LF or LF; text after the last end is a line of its own.
+std::vector<std::string_view> plainLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+void appendCodePoint(std::u16string& out, char32_t c)
+{
+    if (c < 0x10000) {
+        out += char16_t(c);
+    } else {
+        c -= 0x10000;
+        out += char16_t(0xD800 + (c >> 10));
+        out += char16_t(0xDC00 + (c & 0x3FF));
+    }
+}
+
+// Strict UTF-8 by the Unicode standard's table of well-formed sequences: no overlong forms, no
+// surrogates, nothing above U+10FFFF, no sequence cut short.
+bool fromUtf8(std::string_view bytes, std::u16string& out)
+{
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return k < bytes.size() ? std::uint8_t(bytes[k]) : 0u; };
+    while (i < bytes.size()) {
+        const unsigned b = at(i);
+        unsigned length = 0;
+        unsigned low = 0x80, high = 0xBF;
+        char32_t c = 0;
+        if (b < 0x80) {
+            out += char16_t(b);
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            length = 2, c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3, c = b & 0x0F;
+            low = b == 0xE0 ? 0xA0 : 0x80;
+            high = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4, c = b & 0x07;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        for (unsigned k = 1; k < length; ++k) {
+            const unsigned next = at(i + k);
+            if (i + k >= bytes.size() || next < (k == 1 ? low : 0x80) ||
+                next > (k == 1 ? high : 0xBF))
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        appendCodePoint(out, c);
+        i += length;
+    }
+    return true;
+}
+
+// Windows-1252 as the C library knows it; the five bytes it leaves undefined keep their C1 code.
+std::u16string fromCp1252(std::string_view bytes)
+{
+    static const auto table = [] {
+        std::u16string high(32, u'\0');
+        iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
+        if (cd == iconv_t(-1))
+            fail("iconv has no WINDOWS-1252");
+        for (unsigned b = 0x80; b < 0xA0; ++b) {
+            char in = char(b);
+            unsigned char out[4] = {};
+            char* inPtr = &in;
+            char* outPtr = reinterpret_cast<char*>(out);
+            std::size_t inLeft = 1, outLeft = sizeof out;
+            const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
+            high[b - 0x80] = ok ? char16_t(out[0] | out[1] << 8) : char16_t(b);
+        }
+        iconv_close(cd);
+        return high;
+    }();
+    std::u16string out;
+    for (char ch : bytes) {
+        const auto b = std::uint8_t(ch);
+        out += (b >= 0x80 && b < 0xA0) ? table[b - 0x80] : char16_t(b);
+    }
+    return out;
+}
+
+struct Expected
+{
+    wordlist::LoadResult::Status status = wordlist::LoadResult::Status::Ok;
+    std::vector<std::u16string> entries;
+    std::size_t longLine = 0;
+};
+
+Expected plainReading(std::string_view bytes)
+{
+    Expected expected;
+    // A leading byte-order mark is no part of the text.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::vector<std::string_view> lines = plainLines(bytes);
+    if (lines.size() > std::size_t(wordlist::capacity)) {
+        lines.resize(wordlist::capacity);
+        expected.status = wordlist::LoadResult::Status::TooLong;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > std::size_t(wordlist::maxLineBytes)) {
+            expected.status = wordlist::LoadResult::Status::Unreadable;
+            expected.longLine = i + 1;
+            return expected;
+        }
+    }
+
+    bool utf8 = true;
+    for (std::string_view line : lines) {
+        std::u16string entry;
+        utf8 = utf8 && fromUtf8(line, entry);
+        expected.entries.push_back(std::move(entry));
+    }
+    if (!utf8) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            expected.entries[i] = fromCp1252(lines[i]);
+    }
+    return expected;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // One in-memory file, rewritten for every input, read through its path as the program
+    // reads its lists.
+    static const int fd = memfd_create("wordlist", 0);
+    static const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    static const QString sentinel = QStringLiteral("\x01never read");
+    static const auto slots = [] {
+        auto list = std::make_unique<wordlist::Slots>();
+        list->fill(sentinel);
+        return list;
+    }();
+    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
+        fail("cannot write the in-memory file");
+
+    const wordlist::LoadResult result = wordlist::load(path, *slots);
+    const Expected expected =
+        plainReading(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    if (result.count < 0 || result.count > wordlist::capacity)
+        fail("count out of range", result.count);
+    if (result.status != expected.status)
+        fail("wrong status", int(result.status));
+    if (expected.longLine &&
+        !result.reason.startsWith(QStringLiteral("line %1 ").arg(expected.longLine)))
+        fail("the reason names the wrong line", long(expected.longLine));
+    if (std::size_t(result.count) != expected.entries.size())
+        fail("wrong count", result.count);
+    for (int i = 0; i < result.count; ++i) {
+        const std::u16string& entry = expected.entries[std::size_t(i)];
+        if ((*slots)[i] != QStringView(entry.data(), qsizetype(entry.size())))
+            fail("wrong entry", i);
+    }
+    for (int i = result.count; i < wordlist::capacity; ++i) {
+        if ((*slots)[i] != sentinel)
+            fail("a slot past the entries was written", i);
+    }
+    for (int i = 0; i < result.count; ++i)
+        (*slots)[i] = sentinel;
+    return 0;
+}
