@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// Answers the modal windows that a handler opens, as a person would: each planned step handles
+// the next modal window that it matches. A modal window that no step expects is rejected after
+// a few seconds and reported, so that a wrong turn fails the test instead of hanging it.
+class ModalDriver
+{
+public:
+    ModalDriver()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
+        m_poll.start();
+    }
+
+    template <typename Window>
+    void expect(std::function<void(Window*)> act, const QString& objectName = QString())
+    {
+        m_steps.append(Step{[objectName](QWidget* window) {
+                                return qobject_cast<Window*>(window) &&
+                                       (objectName.isEmpty() || window->objectName() == objectName);
+                            },
+                            [act](QWidget* window) { act(qobject_cast<Window*>(window)); }});
+    }
+
+    // Goes to the folder in the save dialog, types the name and presses Save.
+    void expectSaveDialog(const QString& folder, const QString& name)
+    {
+        expect<QFileDialog>([this, folder, name](QFileDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit) {
+                m_unexpected << QStringLiteral("a save dialog without a file name box");
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(folder);
+            edit->setText(name);
+            // As the Save button does; QFileDialog's own accept() is protected.
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+
+    // Answers the dialog's own question before it replaces an existing file.
+    void expectReplaceQuestion(const std::function<void()>& beforeAnswer = {})
+    {
+        expect<QMessageBox>([beforeAnswer](QMessageBox* box) {
+            if (beforeAnswer)
+                beforeAnswer();
+            box->button(QMessageBox::Yes)->click();
+        });
+    }
+
+    // Notes the text of the warning about a failed save and closes it.
+    void expectSaveWarning(QString* text)
+    {
+        expect<QMessageBox>(
+            [text](QMessageBox* box) {
+                *text = box->text() + u'\n' + box->informativeText();
+                box->accept();
+            },
+            QStringLiteral("saveFailed"));
+    }
+
+    // What went wrong: steps that never came and modal windows that nobody expected.
+    QStringList problems() const
+    {
+        QStringList problems = m_unexpected;
+        if (!m_steps.isEmpty())
+            problems
+                << QStringLiteral("%1 expected modal window(s) never shown").arg(m_steps.size());
+        return problems;
+    }
+
+private:
+    struct Step
+    {
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+
+    void poll()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window == m_handling) {
+            m_waited = 0;
+            return;
+        }
+        if (!m_steps.isEmpty() && m_steps.front().matches(window)) {
+            const Step step = m_steps.takeFirst();
+            m_handling = window;
+            m_waited = 0;
+            // Acted on from a fresh event, as a step may open a nested modal loop of its own,
+            // and this timer stays blocked until its slot returns.
+            QPointer<QWidget> target = window;
+            QTimer::singleShot(0, window, [this, target, step] {
+                step.act(target);
+                m_handling = nullptr;
+            });
+            return;
+        }
+        if (++m_waited < 300)
+            return;
+        m_waited = 0;
+        auto* box = qobject_cast<QMessageBox*>(window);
+        m_unexpected << QStringLiteral("unexpected %1 %2 %3")
+                            .arg(QString::fromLatin1(window->metaObject()->className()),
+                                 window->objectName(), box ? box->text() : QString());
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            dialog->reject();
+        else
+            window->close();
+    }
+
+    QTimer m_poll;
+    QList<Step> m_steps;
+    QPointer<QWidget> m_handling;
+    QStringList m_unexpected;
+    int m_waited = 0;
+};
