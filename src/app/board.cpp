@@ -2,15 +2,18 @@
 
 #include "app/picturebutton.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 Board::Board(QWidget* parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
+    // paintEvent covers every pixel itself; filling the whole board first would write each pixel
+    // under the picture twice on every paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Window);
 }
 
-void Board::paintEvent(QPaintEvent*)
+void Board::paintEvent(QPaintEvent* event)
 {
     // Decoded on first paint, not at start-up, so the splash is not kept waiting.
     const qreal ratio = devicePixelRatioF();
@@ -19,5 +22,9 @@ void Board::paintEvent(QPaintEvent*)
         m_backgroundRatio = ratio;
     }
     QPainter painter(this);
+    // The window face colour shows only where the client area reaches beyond the picture.
+    const QRect picture(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    for (const QRect& face : event->region() - picture)
+        painter.fillRect(face, palette().brush(QPalette::Window));
     painter.drawPixmap(0, 0, m_background);
 }

@@ -7,11 +7,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -52,24 +54,31 @@ void frmSplash::Form_Load()
 
 void frmSplash::waitUntilPainted()
 {
-    QElapsedTimer waited;
-    waited.start();
-    // Bounded, so that a window system that never reports the window exposed cannot hold up
-    // the start. Input waits until the load is done.
-    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 500)
+    // Sleeps in the event loop until the window system exposes the splash, which paints it.
+    // Bounded, so that a window system that never reports the window exposed cannot hold up the
+    // start: the timer wakes the wait at the bound. Input waits until the load is done.
+    QDeadlineTimer deadline(500);
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(500);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                            QEventLoop::WaitForMoreEvents,
-                                        20);
-    repaint();
+                                        QEventLoop::WaitForMoreEvents);
+    // The exposure has painted it; where none came, paint all the same.
+    if (m_picture.isNull())
+        repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmSplash::paintEvent(QPaintEvent*)
+void frmSplash::paintEvent(QPaintEvent* event)
 {
     if (m_picture.isNull())
         m_picture = loadArtwork(QStringLiteral(":/assets/splash.jpg"), devicePixelRatioF());
     QPainter painter(this);
-    painter.fillRect(rect(), paleYellow);
+    // The picture is opaque: only the margin beyond it needs the ground colour.
+    const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+    for (const QRect& margin : event->region() - picture)
+        painter.fillRect(margin, paleYellow);
     painter.drawPixmap(0, 0, m_picture);
 }
 
