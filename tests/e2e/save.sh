@@ -15,8 +15,8 @@ save_as() {
     click_control Imgsave
     wait_window "Save As"
     DIALOG=$FOUND
-    [[ -f "$E2E_SHOTS/save-dialog.png" && "$E2E_SHOTS/save-dialog.png" -nt "$WORK" ]] ||
-        screenshot dialog "$DIALOG"
+    [[ -n "${dialog_shown:-}" ]] || screenshot dialog "$DIALOG"
+    dialog_shown=1
     key ctrl+a
     type_text "$1"
     key Return
@@ -31,6 +31,8 @@ question_open() {
     done
     return 1
 }
+
+size_is() { [[ "$(wc -c <"$1")" -eq "$2" ]]; }
 
 # A listing of the folder with a checksum of every file, to show that nothing was written.
 folder_state() { (cd "$WORK" && find . -type f -exec md5sum {} + | sort); }
@@ -58,7 +60,7 @@ save_as "$WORK/stories/old.txt"
 wait_until 5000 "the question about replacing the file" question_open
 key y
 wait_until 5000 "the dialog to close" window_gone "Save As"
-wait_until 5000 "the file to be replaced" test "$(wc -c <"$WORK/stories/old.txt")" -eq 7
+wait_until 5000 "the file to be replaced" size_is "$WORK/stories/old.txt" 7
 printf 'short\r\n' | cmp - "$WORK/stories/old.txt" || fail "old.txt was not replaced whole"
 
 log "Escape in the dialog writes nothing"

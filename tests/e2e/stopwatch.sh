@@ -51,9 +51,9 @@ expect_watch 0 0 0
 next_tick
 expect_watch 0 0 0
 
-# Ticks come once a second, so a count can never run ahead of the clock: at most one more than
-# the whole seconds since the click, the first tick coming at any moment after it.
-# expect_not_ahead STARTED-MS FROM: FIELD is no further on than the clock allows.
+# expect_not_ahead STARTED-MS FROM: the count in FIELD is no further on than the clock allows.
+# Ticks come once a second, so it is at most one more than the whole seconds since the click,
+# the first tick coming at any moment after it.
 expect_not_ahead() {
     local elapsed=$(($(now_ms) - $1))
     ((FIELD <= $2 + elapsed / 1000 + 1)) ||
