@@ -50,11 +50,14 @@ run: build
 test: test-deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer; any finding
+# ends its test with a stack trace and fails the run. The end-to-end tests run in `make test`.
 test-sanitize: test-deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=Debug -DBRELLIN_SANITIZE=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS) -LE e2e
 
 FUZZ_SECONDS ?= 60
 # Inputs up to 12000 bytes reach both limits of a list: 5001 lines and 10000 bytes a line. New
