@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -46,8 +47,11 @@ void loadInto(benchmark::State& state, const QString& file, wordlist::Slots& slo
     benchmark::DoNotOptimize(slots.data());
 }
 
-// What start-up does: the three lists into fresh slots, as in a new main window.
-void BM_LoadThreeFullLists(benchmark::State& state)
+// What start-up does: the three lists into fresh slots, as in a new main window. With
+// freshMemory the heap gives its free pages back to the system before each round, so that the
+// entries land on pages never touched before, as in a program that has just started; otherwise
+// they reuse the pages of the round before.
+void loadThreeFullLists(benchmark::State& state, bool freshMemory)
 {
     if (!lists().ok) {
         state.SkipWithError("cannot write the lists");
@@ -56,6 +60,8 @@ void BM_LoadThreeFullLists(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto slots = std::make_unique<std::array<wordlist::Slots, 3>>();
+        if (freshMemory)
+            malloc_trim(0);
         state.ResumeTiming();
         for (int i = 0; i < 3; ++i)
             loadInto(state, lists().full[i], (*slots)[i]);
@@ -65,7 +71,18 @@ void BM_LoadThreeFullLists(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * 3 * QFileInfo(lists().full[0]).size());
 }
+
+void BM_LoadThreeFullLists(benchmark::State& state)
+{
+    loadThreeFullLists(state, false);
+}
 BENCHMARK(BM_LoadThreeFullLists)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThreeFullListsFreshMemory(benchmark::State& state)
+{
+    loadThreeFullLists(state, true);
+}
+BENCHMARK(BM_LoadThreeFullListsFreshMemory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadOneMegabyteList(benchmark::State& state)
 {

@@ -16,6 +16,7 @@
  * Meant for a bare X server (Xvfb without a window manager), where top-level windows are the
  * root's own children. */
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,7 +25,6 @@
 #include <string.h>
 #include <sys/wait.h>
 #include <time.h>
-#include <dirent.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -157,6 +157,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (child == 0) {
+        /* Standard output carries only the result line. */
+        dup2(STDERR_FILENO, STDOUT_FILENO);
         close(xcb_get_file_descriptor(c));
         execvp(argv[optind], argv + optind);
         fprintf(stderr, "mapwait: cannot start %s: %s\n", argv[optind], strerror(errno));
