@@ -9,6 +9,8 @@
 
 #include <malloc.h>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,5 +104,30 @@ void BM_LoadOneMegabyteList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(lists().megabyte).size());
 }
 BENCHMARK(BM_LoadOneMegabyteList)->Unit(benchmark::kMillisecond);
+
+// What a page of memory costs the first time it is touched (items_per_second counts pages), for
+// reading the FreshMemory figure: 2.9 MB of entries are some 700 pages, and in a virtual machine
+// a page fault can cost many times what it costs on bare hardware.
+void BM_FirstTouchOfFreshPages(benchmark::State& state)
+{
+    constexpr std::size_t pages = 256;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    for (auto _ : state) {
+        void* memory =
+            mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            state.SkipWithError("mmap failed");
+            break;
+        }
+        auto* bytes = static_cast<volatile char*>(memory);
+        for (std::size_t i = 0; i < pages; ++i)
+            bytes[i * page] = 1;
+        state.PauseTiming();
+        munmap(memory, pages * page);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * pages);
+}
+BENCHMARK(BM_FirstTouchOfFreshPages)->Unit(benchmark::kMicrosecond);
 
 } // namespace
