@@ -6,14 +6,14 @@
 #
 #   bench/startup.sh [BUILD_DIR]        (make bench-startup)
 #
-# BENCH_RUNS (default 15) runs of each, taken in turns so that a change in the machine's load
+# BENCH_RUNS (default 21) runs of each, taken in turns so that a change in the machine's load
 # touches both alike; BENCH_SETTLE_MS (default 1000) is how long each program runs on after its
 # map before its memory is read, so that Brellin's reading of its word lists is included.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
-runs=${BENCH_RUNS:-15}
+runs=${BENCH_RUNS:-21}
 settle=${BENCH_SETTLE_MS:-1000}
 brellin=$build/brellin
 helpers=$build/bench-minimal
