@@ -289,7 +289,8 @@ mark_clipboard() {
 copy_with() {
     mark_clipboard
     xdotool "$@"
-    local deadline=$(($(now_ms) + 1500))
+    # Generous, as a loaded machine can be slow to answer; a copy that failed costs this once.
+    local deadline=$(($(now_ms) + 3000))
     until clipboard_is_not "$E2E_SENTINEL"; do
         (($(now_ms) < deadline)) || return 1
         sleep 0.05
@@ -317,7 +318,7 @@ read_box() {
 # read_field NAME: the text of one of the stopwatch's boxes. The tick rewrites these every second,
 # which may drop a selection, so the copy is simply tried again.
 read_field() {
-    local deadline=$(($(now_ms) + 4000))
+    local deadline=$(($(now_ms) + 10000))
     control_point "$1"
     while (($(now_ms) < deadline)); do
         if copy_with mousemove "$PX" "$PY" click 1 key --clearmodifiers ctrl+a ctrl+c; then
