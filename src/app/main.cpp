@@ -62,8 +62,11 @@ int main(int argc, char** argv)
     // EXIT, never because no window happens to be visible.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The small sizes only: every size here is decoded, and sent to the X server with each new
+    // window, before the splash can show; desktops take the large ones from the installed icon
+    // theme through the desktop file name.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/assets/icons/brellin-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
