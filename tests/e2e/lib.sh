@@ -91,6 +91,8 @@ e2e_init() {
     done
     [[ -x "$E2E_BRELLIN" ]] || fail "no executable at $E2E_BRELLIN"
     mkdir -p "$E2E_SHOTS"
+    # A picture of an earlier failure would only mislead.
+    rm -f "$E2E_SHOTS/$E2E_SCENARIO-failure.png"
 
     E2E_TMP=$(mktemp -d /tmp/brellin-e2e.XXXXXX)
     trap cleanup EXIT
