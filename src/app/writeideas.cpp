@@ -120,8 +120,8 @@ void writeideas::createControls()
             break;
         }
         case ControlKind::Picture: {
-            auto* picture = new PictureButton(QString::fromLatin1(spec->picture), spec->stretch,
-                                              board);
+            auto* picture =
+                new PictureButton(QString::fromLatin1(spec->picture), spec->stretch, board);
             if (spec->toolTip)
                 picture->setToolTip(QString::fromLatin1(spec->toolTip));
             widget = picture;
@@ -246,8 +246,7 @@ void writeideas::showEvent(QShowEvent* event)
 void writeideas::showLoadProblems()
 {
     auto* box = new QMessageBox(QMessageBox::Warning, appinfo::name,
-                                QStringLiteral("Some word lists could not be read, so their GO "
-                                               "buttons give empty suggestions:"),
+                                QStringLiteral("Some word lists could not be read in full:"),
                                 QMessageBox::Ok, this);
     box->setInformativeText(m_loadProblems.join(u'\n'));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -64,6 +64,9 @@ void writeideas::Imgsave_Click()
     dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
     dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
     const int answer = dialog->exec();
+    // The dialog's overwrite question can leave no window active when it closes; give the
+    // keyboard back to the writing.
+    activateWindow();
     // A cancelled dialog reports no name, whatever name it still shows, so a cancel never
     // rewrites an earlier file.
     state.savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,24 +51,38 @@ public:
         // A leading byte-order mark is no part of the text, as decode() drops it.
         if (m_pos == 0 && bytes.startsWith("\xEF\xBB\xBF"))
             m_pos = m_lineStart = 3;
-        for (; m_pos < bytes.size(); ++m_pos) {
-            const char c = bytes[m_pos];
-            if (m_afterCr && c == '\n') {
+        const char* const data = bytes.data();
+        const qsizetype size = bytes.size();
+        qsizetype pos = m_pos;
+        Outcome outcome = Outcome::Open;
+        while (pos < size) {
+            if (m_afterCr) {
                 m_afterCr = false;
-                m_lineStart = m_pos + 1;
-                continue;
+                if (data[pos] == '\n') {
+                    m_lineStart = ++pos;
+                    continue;
+                }
             }
-            m_afterCr = false;
-            if (m_pos == m_lineStart && ++m_lines > capacity)
-                return Outcome::Full;
-            if (c == '\r' || c == '\n') {
-                m_afterCr = c == '\r';
-                m_lineStart = m_pos + 1;
-            } else if (m_pos - m_lineStart >= maxLineBytes) {
-                return Outcome::LineTooLong;
+            if (pos == m_lineStart && ++m_lines > capacity) {
+                outcome = Outcome::Full;
+                break;
             }
+            // A tight run over the line's text to its end, the end of the bytes or the limit.
+            const qsizetype stop = std::min(size, m_lineStart + maxLineBytes + 1);
+            while (pos < stop && data[pos] != '\r' && data[pos] != '\n')
+                ++pos;
+            if (pos == stop) {
+                if (pos - m_lineStart > maxLineBytes) {
+                    pos = m_lineStart + maxLineBytes;
+                    outcome = Outcome::LineTooLong;
+                }
+                break;
+            }
+            m_afterCr = data[pos] == '\r';
+            m_lineStart = ++pos;
         }
-        return Outcome::Open;
+        m_pos = pos;
+        return outcome;
     }
 
     // How many of the bytes hold the lines that fit in the slots.
@@ -81,6 +96,39 @@ private:
     int m_lines = 0;
     bool m_afterCr = false;
 };
+
+// decode() and split() in one pass: each line is decoded straight into its slot, so no copy of
+// the whole text is ever made. Lines end at CR and LF bytes, which never occur inside a UTF-8
+// sequence, so the lines decode as the whole text would.
+int decodeLines(QByteArrayView bytes, Slots& slots)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const auto eachLine = [bytes](auto take) {
+        const char* line = bytes.data();
+        const char* const end = line + bytes.size();
+        while (line < end) {
+            const char* eol = line;
+            while (eol < end && *eol != '\r' && *eol != '\n')
+                ++eol;
+            take(QByteArrayView(line, eol));
+            line = eol;
+            if (line < end && *line++ == '\r' && line < end && *line == '\n')
+                ++line;
+        }
+    };
+    // As in decode(): stateless, a second mark stays as text, and one error anywhere makes the
+    // whole file Windows-1252.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    int count = 0;
+    eachLine([&](QByteArrayView line) { slots[count++] = utf8.decode(line); });
+    if (!utf8.hasError())
+        return count;
+    count = 0;
+    eachLine([&](QByteArrayView line) { slots[count++] = decodeCp1252(line); });
+    return count;
+}
 
 } // namespace
 
@@ -182,7 +230,7 @@ LoadResult load(const QString& fileName, Slots& slots)
         return result;
     }
     // Only the lines that fit are decoded, so that what follows them cannot change how they read.
-    result.count = split(decode(QByteArrayView(bytes).first(lines.end())), slots);
+    result.count = decodeLines(QByteArrayView(bytes).first(lines.end()), slots);
     if (outcome == LineScanner::Outcome::Full) {
         result.status = LoadResult::Status::TooLong;
         result.reason = QStringLiteral("more than 5001 lines: only the first 5001 are used");
