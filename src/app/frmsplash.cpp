@@ -72,8 +72,11 @@ void frmSplash::waitUntilPainted()
 
 void frmSplash::paintEvent(QPaintEvent* event)
 {
-    if (m_picture.isNull())
-        m_picture = loadArtwork(QStringLiteral(":/assets/splash.jpg"), devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_pictureRatio != ratio) {
+        m_picture = loadArtwork(QStringLiteral(":/assets/splash.jpg"), ratio);
+        m_pictureRatio = ratio;
+    }
     QPainter painter(this);
     // The picture is opaque: only the margin beyond it needs the ground colour.
     const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());

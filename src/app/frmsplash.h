@@ -38,6 +38,7 @@ private:
     void dismiss();
 
     QPixmap m_picture;
+    qreal m_pictureRatio = 0;
     bool m_pressed = false;
     bool m_dismissing = false;
 };
