@@ -234,6 +234,16 @@ open_main() {
     [[ "${1:-}" == --no-focus ]] || wait_until 5000 "the focus on the main window" is_active "$MAIN"
 }
 
+# start_plain: one-entry word lists, the program started and the splash dismissed; for the
+# scenarios that need the main window and nothing particular from the lists.
+start_plain() {
+    write_list firstwords.txt "alpha"
+    write_list otherwords.txt "beta"
+    write_list suggestions.txt "gamma"
+    start_app
+    open_main
+}
+
 # focus_main: a click on a bare part of the board brings the main window to the front, as a person
 # does after a dialog; the window manager need not have handed the focus back by itself.
 focus_main() {

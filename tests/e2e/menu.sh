@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-write_list firstwords.txt "alpha"
-write_list otherwords.txt "beta"
-write_list suggestions.txt "gamma"
-start_app
-open_main
+start_plain
 
 log "Alt+H opens HELP! with its text; its EXIT picture closes it"
 key alt+h

@@ -3,11 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-write_list firstwords.txt "alpha"
-write_list otherwords.txt "beta"
-write_list suggestions.txt "gamma"
-start_app
-open_main
+start_plain
 
 writing=$'The fog came in at noon,\nand nobody saw the boat leave.\n\nThe end'
 click_control Txttypewindow

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-write_list firstwords.txt "alpha"
-write_list otherwords.txt "beta"
-write_list suggestions.txt "gamma"
-start_app
-open_main
+start_plain
 
 # save_as NAME: SAVE TO FILE, then the full name typed into the dialog and Enter.
 save_as() {

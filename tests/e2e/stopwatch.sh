@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-write_list firstwords.txt "alpha"
-write_list otherwords.txt "beta"
-write_list suggestions.txt "gamma"
-start_app
-open_main
+start_plain
 
 # Every tick rewrites the three boxes, running or not, so text typed into the seconds box is
 # gone after the next one: that shows a tick has come without reading any clock.
