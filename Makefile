@@ -5,11 +5,13 @@ FUZZ_BUILD ?= build-fuzz
 JOBS      ?= $(shell nproc)
 
 # Debian packages that building, running and testing need.
-BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev \
-                 libbenchmark-dev fonts-liberation2 fonts-dancingscript
+BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev \
+                 libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base tesseract-ocr
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
+# Only the artwork generator needs the script font.
+ART_PACKAGES   = fonts-dancingscript
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -88,6 +90,7 @@ package: test-deps build
 	cd $(BUILD) && cpack -G DEB
 
 artwork: deps
+	$(call apt_install,$(ART_PACKAGES))
 	@[ -f $(BUILD)/build.ninja ] || $(MAKE) configure
 	cmake -S . -B $(BUILD) -DBRELLIN_BUILD_TOOLS=ON
 	cmake --build $(BUILD) --target brellin-artgen
