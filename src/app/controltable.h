@@ -17,10 +17,10 @@ struct ControlSpec
     qreal pointSize = 0; // text boxes and labels
     bool bold = false;
     int tabIndex = -1;
-    const char* text = nullptr;     // labels
-    const char* picture = nullptr;  // pictures: resource path
-    bool stretch = false;           // pictures: drawn stretched to the control
-    const char* toolTip = nullptr;  // pictures
+    const char* text = nullptr;    // labels
+    const char* picture = nullptr; // pictures: resource path
+    bool stretch = false;          // pictures: drawn stretched to the control
+    const char* toolTip = nullptr; // pictures
     const char* accessibleName = nullptr;
 };
 

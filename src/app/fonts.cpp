@@ -12,9 +12,9 @@ namespace {
 QString family()
 {
     static const QString chosen = [] {
-        const QStringList wanted = QStringList() << QStringLiteral("MS Sans Serif")
-                                                 << QStringLiteral("Liberation Sans")
-                                                 << QStringLiteral("Arial");
+        const QStringList wanted = QStringList()
+                                   << QStringLiteral("MS Sans Serif")
+                                   << QStringLiteral("Liberation Sans") << QStringLiteral("Arial");
         const QStringList installed = QFontDatabase::families();
         for (const QString& name : wanted)
             if (installed.contains(name, Qt::CaseInsensitive))

@@ -4,8 +4,7 @@
 
 // The one program-wide place that holds a window class's one instance. The slot stays empty until
 // the window is first needed; whoever needs it first creates it.
-template <typename Window>
-class WindowSlot
+template <typename Window> class WindowSlot
 {
 public:
     static Window* get()

@@ -245,9 +245,11 @@ void writeideas::showEvent(QShowEvent* event)
 
 void writeideas::showLoadProblems()
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, appinfo::name,
-                                QStringLiteral("Some word lists could not be read in full:"),
-                                QMessageBox::Ok, this);
+    const QString headline = m_loadProblems.size() == 1
+                                 ? QStringLiteral("A word list could not be read in full:")
+                                 : QStringLiteral("Some word lists could not be read in full:");
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, appinfo::name, headline, QMessageBox::Ok, this);
     box->setInformativeText(m_loadProblems.join(u'\n'));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("loadProblems"));

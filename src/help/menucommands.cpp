@@ -22,8 +22,7 @@ void writeideas::mnubugreport_Click()
 void writeideas::mnuabout_Click()
 {
     QMessageBox box(QMessageBox::NoIcon, appinfo::name,
-                    QStringLiteral("BRELLIN version 1 ") + appinfo::credit, QMessageBox::Ok,
-                    this);
+                    QStringLiteral("BRELLIN version 1 ") + appinfo::credit, QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::Ok);
     box.setObjectName(QStringLiteral("about"));
     box.exec();

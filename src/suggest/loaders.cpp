@@ -31,9 +31,9 @@ void writeideas::loadList(const char* fileName, wordlist::Slots& list, int& coun
     count = result.count;
     if (result.status == wordlist::LoadResult::Status::Ok)
         return;
-    const QString problem = QStringLiteral("%1 (looked for in %2): %3")
-                                .arg(name, QDir::toNativeSeparators(QDir::currentPath()),
-                                     result.reason);
+    const QString problem =
+        QStringLiteral("%1 (looked for in %2): %3")
+            .arg(name, QDir::toNativeSeparators(QDir::currentPath()), result.reason);
     m_loadProblems.append(problem);
     std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(problem));
 }

@@ -47,7 +47,7 @@ private:
 // The main window gradient, so buttons can show the right yellow in their corners.
 QColor backgroundColorAt(double y);
 
-void paintBackground(QPainter &p, QSize size, double scale);
+void paintBackground(QPainter& p, QSize size, double scale);
 
 struct ButtonStyle
 {
@@ -58,11 +58,11 @@ struct ButtonStyle
     bool paleRightStrip = false;
 };
 
-void paintButton(QPainter &p, QSize size, const ButtonStyle &style, const Fonts &fonts);
+void paintButton(QPainter& p, QSize size, const ButtonStyle& style, const Fonts& fonts);
 
-void paintSplash(QPainter &p, QSize size, const Fonts &fonts);
+void paintSplash(QPainter& p, QSize size, const Fonts& fonts);
 
 // Draws the program icon at the image's own size (no painter scaling).
-QImage renderIcon(int size, const Fonts &fonts);
+QImage renderIcon(int size, const Fonts& fonts);
 
 } // namespace artgen

@@ -22,11 +22,11 @@ struct Stop
     QColor color;
 };
 
-const std::array<Stop, 3> GradientStops { {
-        { 0.0, QColor(245, 170, 30) },
-        { 0.6, QColor(250, 215, 90) },
-        { 1.0, QColor(255, 245, 170) },
-} };
+const std::array<Stop, 3> GradientStops{{
+    {0.0, QColor(245, 170, 30)},
+    {0.6, QColor(250, 215, 90)},
+    {1.0, QColor(255, 245, 170)},
+}};
 
 constexpr double WindowHeight = 722;
 constexpr int FrameWidth = 6;
@@ -35,13 +35,13 @@ constexpr double FaceRadius = 6;
 
 // Inclusive pixel rectangles of the dark faces; the program lays its text
 // boxes out on exactly these, so they must not move.
-const std::array<QRect, 5> PanelFaces { {
-        QRect(QPoint(10, 11), QPoint(289, 77)),
-        QRect(QPoint(16, 133), QPoint(288, 190)),
-        QRect(QPoint(16, 237), QPoint(283, 308)),
-        QRect(QPoint(315, 6), QPoint(771, 495)),
-        QRect(QPoint(134, 486), QPoint(259, 539)),
-} };
+const std::array<QRect, 5> PanelFaces{{
+    QRect(QPoint(10, 11), QPoint(289, 77)),
+    QRect(QPoint(16, 133), QPoint(288, 190)),
+    QRect(QPoint(16, 237), QPoint(283, 308)),
+    QRect(QPoint(315, 6), QPoint(771, 495)),
+    QRect(QPoint(134, 486), QPoint(259, 539)),
+}};
 
 std::uint64_t mix(std::uint64_t x)
 {
@@ -53,8 +53,8 @@ std::uint64_t mix(std::uint64_t x)
 
 double hashUnit(std::int64_t x, std::int64_t y, std::uint64_t seed)
 {
-    const std::uint64_t h = mix(seed ^ mix(std::uint64_t(x) * 0x632be59bd9b4e019ull
-                                           ^ std::uint64_t(y) * 0x85157af5ull));
+    const std::uint64_t h = mix(
+        seed ^ mix(std::uint64_t(x) * 0x632be59bd9b4e019ull ^ std::uint64_t(y) * 0x85157af5ull));
     return double(h >> 11) * (1.0 / 9007199254740992.0);
 }
 
@@ -99,7 +99,7 @@ QImage leatherTexture(QSize logical, double scale, std::uint64_t seed)
     const QColor base(20, 60, 60);
     QImage texture(logical * scale, QImage::Format_RGB32);
     for (int j = 0; j < texture.height(); ++j) {
-        auto *line = reinterpret_cast<QRgb *>(texture.scanLine(j));
+        auto* line = reinterpret_cast<QRgb*>(texture.scanLine(j));
         const double y = (j + 0.5) / scale;
         for (int i = 0; i < texture.width(); ++i) {
             const double x = (i + 0.5) / scale;
@@ -115,7 +115,7 @@ QImage leatherTexture(QSize logical, double scale, std::uint64_t seed)
     return texture;
 }
 
-void paintFrame(QPainter &p, QSize size)
+void paintFrame(QPainter& p, QSize size)
 {
     const int w = size.width(), h = size.height(), f = FrameWidth;
     const QColor outerLight(214, 204, 120), outerDark(64, 58, 16);
@@ -143,7 +143,7 @@ void paintFrame(QPainter &p, QSize size)
     p.fillRect(QRect(w - f, f, 1, h - 2 * f + 1), innerLight);
 }
 
-void paintCrinkles(QPainter &p, const QRectF &face, Rng &rng)
+void paintCrinkles(QPainter& p, const QRectF& face, Rng& rng)
 {
     const QRectF area = face.adjusted(4, 4, -4, -4);
     const int count = int(face.width() * face.height() / 700);
@@ -170,7 +170,7 @@ void paintCrinkles(QPainter &p, const QRectF &face, Rng &rng)
     }
 }
 
-void paintPanel(QPainter &p, const QRect &faceRect, double scale, std::uint64_t seed)
+void paintPanel(QPainter& p, const QRect& faceRect, double scale, std::uint64_t seed)
 {
     const QRectF face(faceRect.x(), faceRect.y(), faceRect.width(), faceRect.height());
     const QRectF outer = face.adjusted(-RimWidth, -RimWidth, RimWidth, RimWidth);
@@ -193,8 +193,8 @@ void paintPanel(QPainter &p, const QRect &faceRect, double scale, std::uint64_t 
     p.setBrush(QColor(176, 148, 64));
     p.drawPath(rim);
     QPolygonF litSide;
-    litSide << outer.topLeft() << outer.topRight() << face.topRight()
-            << face.bottomLeft() << outer.bottomLeft();
+    litSide << outer.topLeft() << outer.topRight() << face.topRight() << face.bottomLeft()
+            << outer.bottomLeft();
     QPainterPath lit;
     lit.addPolygon(litSide);
     p.setBrush(QColor(252, 242, 200));
@@ -203,8 +203,7 @@ void paintPanel(QPainter &p, const QRect &faceRect, double scale, std::uint64_t 
     p.setPen(QPen(QColor(255, 255, 240, 150), 1));
     p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), outerRadius - 1, outerRadius - 1);
     p.setPen(QPen(QColor(86, 70, 20, 200), 1));
-    p.drawRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), outerRadius - 0.5,
-                      outerRadius - 0.5);
+    p.drawRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), outerRadius - 0.5, outerRadius - 0.5);
 
     // Leather face.
     QBrush leather(leatherTexture(faceRect.size(), scale, seed));
@@ -242,15 +241,15 @@ QColor backgroundColorAt(double y)
     return GradientStops.back().color;
 }
 
-void paintBackground(QPainter &p, QSize size, double scale)
+void paintBackground(QPainter& p, QSize size, double scale)
 {
     QLinearGradient gradient(0, 0, 0, size.height());
-    for (const Stop &stop : GradientStops)
+    for (const Stop& stop : GradientStops)
         gradient.setColorAt(stop.at, stop.color);
     p.fillRect(QRect(QPoint(0, 0), size), gradient);
 
     std::uint64_t seed = 0x6272656c6c696eull;
-    for (const QRect &face : PanelFaces)
+    for (const QRect& face : PanelFaces)
         paintPanel(p, face, scale, ++seed * 0x1000193ull);
 
     // Last, so the big panel that meets the top edge tucks under the frame.

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double StripWidth = 7;
 
-QFont fittedFont(const ButtonStyle &style, const Fonts &fonts, QSizeF room, double height)
+QFont fittedFont(const ButtonStyle& style, const Fonts& fonts, QSizeF room, double height)
 {
     const int lineCount = int(style.lines.size());
     // Caps take about this share of the height; two lines need a gap between them.
@@ -30,7 +30,7 @@ QFont fittedFont(const ButtonStyle &style, const Fonts &fonts, QSizeF room, doub
         if (fm.capHeight() > height * capShare)
             continue;
         double widest = 0;
-        for (const QString &line : style.lines)
+        for (const QString& line : style.lines)
             widest = std::max(widest, fm.horizontalAdvance(line));
         const double tall = fm.capHeight() * (lineCount * 1.5 - 0.5);
         if (widest <= room.width() && tall <= room.height())
@@ -39,8 +39,8 @@ QFont fittedFont(const ButtonStyle &style, const Fonts &fonts, QSizeF room, doub
     return font;
 }
 
-void paintLettering(QPainter &p, const QRectF &area, const ButtonStyle &style,
-                    const Fonts &fonts, double radius)
+void paintLettering(QPainter& p, const QRectF& area, const ButtonStyle& style, const Fonts& fonts,
+                    double radius)
 {
     // Keep clear of the rounded ends; wide buttons are shown squeezed, so they
     // get a little more air at the sides too.
@@ -58,7 +58,7 @@ void paintLettering(QPainter &p, const QRectF &area, const ButtonStyle &style,
     const bool lightText = style.text.lightness() > 128;
     const QColor shadow = lightText ? QColor(0, 0, 0, 120) : QColor(255, 255, 255, 110);
     p.setFont(font);
-    for (const QString &line : style.lines) {
+    for (const QString& line : style.lines) {
         // Letter spacing adds trailing space after the last letter; leave it out.
         const double width = fm.horizontalAdvance(line) - font.letterSpacing();
         const QPointF origin(area.center().x() - width / 2, baseline);
@@ -72,7 +72,7 @@ void paintLettering(QPainter &p, const QRectF &area, const ButtonStyle &style,
 
 } // namespace
 
-void paintButton(QPainter &p, QSize size, const ButtonStyle &style, const Fonts &fonts)
+void paintButton(QPainter& p, QSize size, const ButtonStyle& style, const Fonts& fonts)
 {
     const QRectF bounds(QPointF(0, 0), size);
     p.fillRect(bounds, style.corner);

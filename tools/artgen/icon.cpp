@@ -11,23 +11,11 @@ namespace artgen {
 namespace {
 
 // At 16 px a drawn icon turns to mush, so that size is placed pixel by pixel.
-const char *const SmallIcon[16] = {
-    ".oooooooooooooo.",
-    "oGGGGGWWWWWWKKKo",
-    "oGGGGGWWWWWKKKWo",
-    "oGGGGGWWWWKKKWWo",
-    "oGGGGGWWWKKKWWWo",
-    "oGGGGGWWKKKWWWWo",
-    "oWWWWWWKKKWWWWWo",
-    "oWWWWWKKKWKKKKWo",
-    "oWWWWKKKWKKWWKKo",
-    "oWWWYYYWWWWWWKKo",
-    "oWWYdYWWWWWWKKWo",
-    "oWYYWWWWWWWKKWWo",
-    "odWWWWWWWWWKKWWo",
-    "oWWWWWWWWWWWWWWo",
-    "oWWWWWWWWWWKKWWo",
-    ".oooooooooooooo.",
+const char* const SmallIcon[16] = {
+    ".oooooooooooooo.", "oGGGGGWWWWWWKKKo", "oGGGGGWWWWWKKKWo", "oGGGGGWWWWKKKWWo",
+    "oGGGGGWWWKKKWWWo", "oGGGGGWWKKKWWWWo", "oWWWWWWKKKWWWWWo", "oWWWWWKKKWKKKKWo",
+    "oWWWWKKKWKKWWKKo", "oWWWYYYWWWWWWKKo", "oWWYdYWWWWWWKKWo", "oWYYWWWWWWWKKWWo",
+    "odWWWWWWWWWKKWWo", "oWWWWWWWWWWWWWWo", "oWWWWWWWWWWKKWWo", ".oooooooooooooo.",
 };
 
 const QColor TileBorder(140, 140, 140);
@@ -37,10 +25,10 @@ const QColor NibDark(120, 84, 0);
 
 QImage smallIcon()
 {
-    const QHash<char, QRgb> colors {
-        { '.', qRgba(0, 0, 0, 0) },    { 'o', TileBorder.rgb() }, { 'W', qRgb(255, 255, 255) },
-        { 'G', Green.rgb() },          { 'K', qRgb(0, 0, 0) },    { 'Y', NibYellow.rgb() },
-        { 'd', NibDark.rgb() },
+    const QHash<char, QRgb> colors{
+        {'.', qRgba(0, 0, 0, 0)}, {'o', TileBorder.rgb()}, {'W', qRgb(255, 255, 255)},
+        {'G', Green.rgb()},       {'K', qRgb(0, 0, 0)},    {'Y', NibYellow.rgb()},
+        {'d', NibDark.rgb()},
     };
     QList<QRgb> palette;
     for (const char key : QByteArrayView(".oWGKYd"))
@@ -55,7 +43,7 @@ QImage smallIcon()
                                  Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-void paintPen(QPainter &p)
+void paintPen(QPainter& p)
 {
     // Drawn along +x from the nib tip.
     constexpr double Length = 63;
@@ -82,7 +70,7 @@ void paintPen(QPainter &p)
 
 } // namespace
 
-QImage renderIcon(int size, const Fonts &fonts)
+QImage renderIcon(int size, const Fonts& fonts)
 {
     if (size <= 16)
         return smallIcon();

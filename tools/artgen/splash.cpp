@@ -19,27 +19,27 @@ constexpr double PenLength = 232;
 QLinearGradient acrossPen(double halfWidth, std::initializer_list<std::pair<double, QColor>> stops)
 {
     QLinearGradient g(0, -halfWidth, 0, halfWidth);
-    for (const auto &[at, color] : stops)
+    for (const auto& [at, color] : stops)
         g.setColorAt(at, color);
     return g;
 }
 
 QLinearGradient blueBody(double halfWidth)
 {
-    return acrossPen(halfWidth, { { 0.00, QColor(16, 36, 104) },
-                                  { 0.18, QColor(70, 120, 220) },
-                                  { 0.30, QColor(170, 205, 255) },
-                                  { 0.45, QColor(48, 96, 206) },
-                                  { 0.85, QColor(22, 48, 140) },
-                                  { 1.00, QColor(10, 24, 70) } });
+    return acrossPen(halfWidth, {{0.00, QColor(16, 36, 104)},
+                                 {0.18, QColor(70, 120, 220)},
+                                 {0.30, QColor(170, 205, 255)},
+                                 {0.45, QColor(48, 96, 206)},
+                                 {0.85, QColor(22, 48, 140)},
+                                 {1.00, QColor(10, 24, 70)}});
 }
 
 QLinearGradient gold(double halfWidth)
 {
-    return acrossPen(halfWidth, { { 0.0, QColor(150, 104, 24) },
-                                  { 0.3, QColor(255, 236, 150) },
-                                  { 0.6, QColor(206, 152, 44) },
-                                  { 1.0, QColor(120, 80, 16) } });
+    return acrossPen(halfWidth, {{0.0, QColor(150, 104, 24)},
+                                 {0.3, QColor(255, 236, 150)},
+                                 {0.6, QColor(206, 152, 44)},
+                                 {1.0, QColor(120, 80, 16)}});
 }
 
 QPainterPath nibPath()
@@ -61,7 +61,7 @@ QPainterPath penSilhouette()
 }
 
 // Pen drawn along +x with the nib tip at the origin.
-void paintPen(QPainter &p)
+void paintPen(QPainter& p)
 {
     p.setPen(Qt::NoPen);
 
@@ -82,10 +82,10 @@ void paintPen(QPainter &p)
 
     // Grip section.
     p.setPen(Qt::NoPen);
-    p.setBrush(acrossPen(9, { { 0.0, QColor(10, 12, 30) },
-                              { 0.3, QColor(90, 100, 130) },
-                              { 0.5, QColor(24, 28, 52) },
-                              { 1.0, QColor(6, 8, 20) } }));
+    p.setBrush(acrossPen(9, {{0.0, QColor(10, 12, 30)},
+                             {0.3, QColor(90, 100, 130)},
+                             {0.5, QColor(24, 28, 52)},
+                             {1.0, QColor(6, 8, 20)}}));
     QPainterPath section(QPointF(34, -7.8));
     section.lineTo(62, -9.5);
     section.lineTo(62, 9.5);
@@ -109,16 +109,16 @@ void paintPen(QPainter &p)
     // Clip riding on the cap, ending in a ball.
     p.setBrush(QColor(20, 30, 70, 110));
     p.drawRoundedRect(QRectF(176, -4.5, 52, 6), 3, 3);
-    p.setBrush(acrossPen(3, { { 0.0, QColor(170, 120, 30) },
-                              { 0.4, QColor(255, 240, 170) },
-                              { 1.0, QColor(150, 100, 20) } }));
+    p.setBrush(acrossPen(
+        3,
+        {{0.0, QColor(170, 120, 30)}, {0.4, QColor(255, 240, 170)}, {1.0, QColor(150, 100, 20)}}));
     p.drawRoundedRect(QRectF(176, -6.5, 52, 5), 2.5, 2.5);
     p.drawEllipse(QPointF(177, -4), 3.5, 3.5);
 }
 
 // Ink line that thins out as the nib runs dry.
-QPainterPath inkStroke(const QPointF &a, const QPointF &c1, const QPointF &c2,
-                       const QPointF &b, double startWidth, double endWidth)
+QPainterPath inkStroke(const QPointF& a, const QPointF& c1, const QPointF& c2, const QPointF& b,
+                       double startWidth, double endWidth)
 {
     constexpr int Steps = 64;
     const auto at = [&](double t) {
@@ -144,7 +144,7 @@ QPainterPath inkStroke(const QPointF &a, const QPointF &c1, const QPointF &c2,
 
 } // namespace
 
-void paintSplash(QPainter &p, QSize size, const Fonts &fonts)
+void paintSplash(QPainter& p, QSize size, const Fonts& fonts)
 {
     p.fillRect(QRect(QPoint(0, 0), size), Ground);
 
