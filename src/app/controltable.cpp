@@ -7,7 +7,7 @@ namespace {
 using K = ControlKind;
 
 // clang-format off
-const std::array<ControlSpec, 22> controls = {{
+const std::array<ControlRow, 22> controls = {{
     {"Txthours", K::SingleLine, {144, 496, 33, 33}, 18, true, 10, nullptr, nullptr, false, nullptr, "Hours"},
     {"txtmins", K::SingleLine, {176, 496, 33, 33}, 18, true, 8, nullptr, nullptr, false, nullptr, "Minutes"},
     {"txtseconds", K::SingleLine, {208, 496, 33, 33}, 18, true, 7, nullptr, nullptr, false, nullptr, "Seconds"},
@@ -35,7 +35,7 @@ const std::array<ControlSpec, 22> controls = {{
 
 } // namespace
 
-std::span<const ControlSpec> mainWindowControls()
+std::span<const ControlRow> mainWindowControls()
 {
     return controls;
 }

@@ -9,7 +9,7 @@
 // a later one. Geometry is in pixels of the window's client area.
 enum class ControlKind { SingleLine, MultiLine, MultiLineScrolled, Label, Picture };
 
-struct ControlSpec
+struct ControlRow
 {
     const char* name;
     ControlKind kind;
@@ -24,4 +24,4 @@ struct ControlSpec
     const char* accessibleName = nullptr;
 };
 
-std::span<const ControlSpec> mainWindowControls();
+std::span<const ControlRow> mainWindowControls();

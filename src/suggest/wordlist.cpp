@@ -37,7 +37,8 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Follows the lines of a file as its bytes arrive, by the rules of split(), so that reading stops
+// Follows the lines of a file as its bytes arrive (a line ends at CR, CR LF or LF; a terminator
+// at the very end adds no empty line), so that reading stops
 // as soon as the outcome is known: at the first byte of a line beyond the slots, or where a line
 // passes maxLineBytes. However large the file, no more of it is read than that.
 class LineScanner
@@ -48,7 +49,7 @@ public:
     // Scans the bytes not seen yet; the bytes seen before must be unchanged.
     Outcome scan(QByteArrayView bytes)
     {
-        // A leading byte-order mark is no part of the text, as decode() drops it.
+        // A leading byte-order mark is no part of the text.
         if (m_pos == 0 && bytes.startsWith("\xEF\xBB\xBF"))
             m_pos = m_lineStart = 3;
         const char* const data = bytes.data();
@@ -97,9 +98,12 @@ private:
     bool m_afterCr = false;
 };
 
-// decode() and split() in one pass: each line is decoded straight into its slot, so no copy of
-// the whole text is ever made. Lines end at CR and LF bytes, which never occur inside a UTF-8
-// sequence, so the lines decode as the whole text would.
+// Cuts the bytes into entries, one a line, into slots 0 upwards, and decodes each straight into
+// its slot, so no copy of the whole text is ever made. A line ends at CR, CR LF or LF; a
+// terminator at the very end adds no empty entry; an empty line is an entry; nothing is trimmed.
+// The text is UTF-8 with a leading byte-order mark dropped or, where the bytes are not valid
+// UTF-8, Windows-1252, the single-byte set such lists are often written in. CR and LF bytes never
+// occur inside a UTF-8 sequence, so the lines decode as the whole text would.
 int decodeLines(QByteArrayView bytes, Slots& slots)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -117,8 +121,9 @@ int decodeLines(QByteArrayView bytes, Slots& slots)
                 ++line;
         }
     };
-    // As in decode(): stateless, a second mark stays as text, and one error anywhere makes the
-    // whole file Windows-1252.
+    // Stateless, so that a sequence cut off at a line's end counts as an error instead of being
+    // held back as pending input and dropped; a second mark stays as text; one error anywhere
+    // makes the whole file Windows-1252.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     int count = 0;
@@ -131,47 +136,6 @@ int decodeLines(QByteArrayView bytes, Slots& slots)
 }
 
 } // namespace
-
-QString decode(QByteArrayView bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    // Stateless, so that a sequence cut off by the end of the file counts as an error instead of
-    // being held back as pending input and silently dropped. A second mark stays as text.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeCp1252(bytes);
-}
-
-int split(QStringView text, Slots& slots, bool* truncated)
-{
-    int count = 0;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    if (truncated)
-        *truncated = false;
-    while (start < size) {
-        if (count == capacity) {
-            if (truncated)
-                *truncated = true;
-            break;
-        }
-        qsizetype end = start;
-        while (end < size && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        slots[count++] = text.sliced(start, end - start).toString();
-        start = end;
-        if (start < size) {
-            if (text[start] == u'\r' && start + 1 < size && text[start + 1] == u'\n')
-                ++start;
-            ++start;
-        }
-    }
-    return count;
-}
 
 LoadResult load(const QString& fileName, Slots& slots)
 {

@@ -23,17 +23,9 @@ struct LoadResult
     QString reason;
 };
 
-// Turns the file's bytes into text: UTF-8 with a leading byte-order mark dropped, or, where the
-// bytes are not valid UTF-8, Windows-1252, the single-byte set such lists are often written in.
-QString decode(QByteArrayView bytes);
-
-// Splits text into entries, one a line, into slots 0 upwards. A line ends at CR, CR LF or LF; a
-// terminator at the very end adds no empty entry; an empty line is an entry; nothing is trimmed.
-// Stores at most capacity entries and sets *truncated when more lines follow. Slots that no line
-// reaches are left as they are. Returns the number stored.
-int split(QStringView text, Slots& slots, bool* truncated = nullptr);
-
-// Reads one list file into slots and returns its count. Only a regular file is read: a folder, a
+// Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF,
+// nothing is trimmed; the text is UTF-8 (a leading byte-order mark dropped) or, where it is not
+// valid UTF-8, Windows-1252. Only a regular file is read: a folder, a
 // pipe or a device in its place is reported as unreadable, never waited on. Reading stops at the
 // first line beyond the slots, and a file with a line longer than maxLineBytes is reported as
 // unreadable, leaving the slots as they were; so a huge file is never read whole. The file is

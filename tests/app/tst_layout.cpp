@@ -36,24 +36,24 @@ void TestLayout::controlsStandWhereTheTableSays()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    for (const ControlSpec& spec : mainWindowControls()) {
-        auto* widget = main->board->findChild<QWidget*>(QString::fromLatin1(spec.name));
-        QVERIFY2(widget, spec.name);
-        QCOMPARE(widget->geometry(), spec.rect);
-        if (spec.kind != ControlKind::Picture) {
-            QCOMPARE(widget->font().pointSizeF(), spec.pointSize);
-            QCOMPARE(widget->font().bold(), spec.bold);
+    for (const ControlRow& row : mainWindowControls()) {
+        auto* widget = main->board->findChild<QWidget*>(QString::fromLatin1(row.name));
+        QVERIFY2(widget, row.name);
+        QCOMPARE(widget->geometry(), row.rect);
+        if (row.kind != ControlKind::Picture) {
+            QCOMPARE(widget->font().pointSizeF(), row.pointSize);
+            QCOMPARE(widget->font().bold(), row.bold);
             QVERIFY(!widget->font().italic());
         }
-        if (spec.kind == ControlKind::Picture) {
+        if (row.kind == ControlKind::Picture) {
             QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
             // Pictures shown at their own size are exactly as large as the picture.
             auto* picture = static_cast<PictureButton*>(widget);
-            if (!spec.stretch)
-                QCOMPARE(picture->pixmap().size(), spec.rect.size());
+            if (!row.stretch)
+                QCOMPARE(picture->pixmap().size(), row.rect.size());
         }
-        if (spec.kind == ControlKind::Label)
-            QCOMPARE(static_cast<QLabel*>(widget)->text(), QString::fromLatin1(spec.text));
+        if (row.kind == ControlKind::Label)
+            QCOMPARE(static_cast<QLabel*>(widget)->text(), QString::fromLatin1(row.text));
     }
     QCOMPARE(main->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
     QCOMPARE(main->Lbltimer->palette().color(QPalette::WindowText),
@@ -94,9 +94,9 @@ void TestLayout::nothingMovesWhenWindowIsResized()
     for (const QSize& size : {QSize(500, 300), QSize(1600, 1000)}) {
         main->resize(size);
         QCoreApplication::processEvents();
-        for (const ControlSpec& spec : mainWindowControls())
-            QCOMPARE(main->board->findChild<QWidget*>(QString::fromLatin1(spec.name))->geometry(),
-                     spec.rect);
+        for (const ControlRow& row : mainWindowControls())
+            QCOMPARE(main->board->findChild<QWidget*>(QString::fromLatin1(row.name))->geometry(),
+                     row.rect);
     }
     // The background is painted at its own size in the top-left corner, the face colour beyond.
     main->resize(1200, 900);
