@@ -34,32 +34,20 @@ writeideas& window()
     return *instance;
 }
 
-void BM_GoPink(benchmark::State& state)
+// One click of a GO picture on full lists; the box it fills is kept from being optimised away.
+void BM_Go(benchmark::State& state, void (writeideas::*click)(), QPlainTextEdit* writeideas::*box)
 {
     writeideas& w = window();
     for (auto _ : state)
-        w.Imggopink_Click();
-    benchmark::DoNotOptimize(w.txtfirstwds->document());
+        (w.*click)();
+    benchmark::DoNotOptimize((w.*box)->document());
 }
-BENCHMARK(BM_GoPink)->Unit(benchmark::kMicrosecond);
-
-void BM_GoLilac(benchmark::State& state)
-{
-    writeideas& w = window();
-    for (auto _ : state)
-        w.Imggolilac_Click();
-    benchmark::DoNotOptimize(w.txtkeyword->document());
-}
-BENCHMARK(BM_GoLilac)->Unit(benchmark::kMicrosecond);
-
-void BM_GoBlue(benchmark::State& state)
-{
-    writeideas& w = window();
-    for (auto _ : state)
-        w.Imggoblue_Click();
-    benchmark::DoNotOptimize(w.txtsuggest->document());
-}
-BENCHMARK(BM_GoBlue)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Go, Pink, &writeideas::Imggopink_Click, &writeideas::txtfirstwds)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Go, Lilac, &writeideas::Imggolilac_Click, &writeideas::txtkeyword)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Go, Blue, &writeideas::Imggoblue_Click, &writeideas::txtsuggest)
+    ->Unit(benchmark::kMicrosecond);
 
 // The handler as the timer runs it once a second while the stopwatch counts.
 void BM_Timer1Timer(benchmark::State& state)
