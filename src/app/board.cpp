@@ -1,7 +1,5 @@
 #include "app/board.h"
 
-#include "app/picturebutton.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -16,15 +14,11 @@ Board::Board(QWidget* parent) : QWidget(parent)
 void Board::paintEvent(QPaintEvent* event)
 {
     // Decoded on first paint, not at start-up, so the splash is not kept waiting.
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || m_backgroundRatio != ratio) {
-        m_background = loadArtwork(QStringLiteral(":/assets/background.jpg"), ratio);
-        m_backgroundRatio = ratio;
-    }
+    const QPixmap& background = m_background.pixmap(devicePixelRatioF());
     QPainter painter(this);
     // The window face colour shows only where the client area reaches beyond the picture.
-    const QRect picture(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    const QRect picture(QPoint(0, 0), background.deviceIndependentSize().toSize());
     for (const QRect& face : event->region() - picture)
         painter.fillRect(face, palette().brush(QPalette::Window));
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, background);
 }

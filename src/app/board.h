@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "app/artwork.h"
+
 #include <QWidget>
 
 // The main window's client area: the background picture at its natural size in the top-left
@@ -16,6 +17,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_background;
-    qreal m_backgroundRatio = 0;
+    Artwork m_background{QStringLiteral(":/assets/background.jpg")};
 };

@@ -1,7 +1,6 @@
 #include "app/frmsplash.h"
 
 #include "app/fonts.h"
-#include "app/picturebutton.h"
 #include "app/windowslot.h"
 #include "app/writeideas.h"
 
@@ -65,24 +64,21 @@ void frmSplash::waitUntilPainted()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
     // The exposure has painted it; where none came, paint all the same.
-    if (m_picture.isNull())
+    if (!m_painted)
         repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmSplash::paintEvent(QPaintEvent* event)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (m_picture.isNull() || m_pictureRatio != ratio) {
-        m_picture = loadArtwork(QStringLiteral(":/assets/splash.jpg"), ratio);
-        m_pictureRatio = ratio;
-    }
+    m_painted = true;
+    const QPixmap& picture = m_picture.pixmap(devicePixelRatioF());
     QPainter painter(this);
     // The picture is opaque: only the margin beyond it needs the ground colour.
-    const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
-    for (const QRect& margin : event->region() - picture)
+    const QRect area(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    for (const QRect& margin : event->region() - area)
         painter.fillRect(margin, paleYellow);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawPixmap(0, 0, picture);
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/artwork.h"
 #include "app/form.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -37,8 +37,8 @@ protected:
 private:
     void dismiss();
 
-    QPixmap m_picture;
-    qreal m_pictureRatio = 0;
+    Artwork m_picture{QStringLiteral(":/assets/splash.jpg")};
+    bool m_painted = false;
     bool m_pressed = false;
     bool m_dismissing = false;
 };

@@ -34,22 +34,8 @@ QAccessibleInterface* pictureButtonAccessible(const QString&, QObject* object)
 
 } // namespace
 
-QPixmap loadArtwork(const QString& resource, qreal devicePixelRatio)
-{
-    if (devicePixelRatio > 1.0) {
-        QString large = resource;
-        large.insert(large.lastIndexOf(u'.'), QStringLiteral("@2x"));
-        QPixmap pixmap(large);
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
-    }
-    return QPixmap(resource);
-}
-
 PictureButton::PictureButton(const QString& resource, bool stretch, QWidget* parent)
-    : QWidget(parent), m_resource(resource), m_stretch(stretch)
+    : QWidget(parent), m_artwork(resource), m_stretch(stretch)
 {
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(pictureButtonAccessible);
@@ -57,16 +43,6 @@ PictureButton::PictureButton(const QString& resource, bool stretch, QWidget* par
     }();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, stretch);
-}
-
-const QPixmap& PictureButton::pixmap()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (m_pixmap.isNull() || m_pixmapRatio != ratio) {
-        m_pixmap = loadArtwork(m_resource, ratio);
-        m_pixmapRatio = ratio;
-    }
-    return m_pixmap;
 }
 
 void PictureButton::click()

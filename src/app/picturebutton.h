@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "app/artwork.h"
+
 #include <QWidget>
 
 // A picture used as a button: it shows its picture, stretched to the control or at its natural
@@ -14,10 +15,9 @@ public:
     // The picture is decoded on first paint, so creating the window costs no decoding.
     PictureButton(const QString& resource, bool stretch, QWidget* parent = nullptr);
 
-    QString resource() const { return m_resource; }
-    bool isStretched() const { return m_stretch; }
+    const QString& resource() const { return m_artwork.resource(); }
     // The picture as drawn, at the screen's pixel density.
-    const QPixmap& pixmap();
+    const QPixmap& pixmap() { return m_artwork.pixmap(devicePixelRatioF()); }
     // What a click with the mouse does; assistive technology presses the picture this way.
     void click();
 
@@ -30,13 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QString m_resource;
+    Artwork m_artwork;
     bool m_stretch;
     bool m_pressed = false;
-    QPixmap m_pixmap;
-    qreal m_pixmapRatio = 0;
 };
-
-// Loads a picture of the artwork, the double-size one where the pixel density calls for it, with
-// its device pixel ratio set so that it keeps its logical size.
-QPixmap loadArtwork(const QString& resource, qreal devicePixelRatio);

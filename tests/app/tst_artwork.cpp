@@ -48,8 +48,13 @@ void TestArtwork::picturesDecodeAtTheirSizes()
 
 void TestArtwork::iconsDecodeAtTheirSizes()
 {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    // The program carries the small sizes for its windows; the install ships them all.
+    for (int size : {16, 32, 48}) {
         const QImage icon(QStringLiteral(":/assets/icons/brellin-%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+    }
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon(QStringLiteral(BRELLIN_ASSETS_DIR "/icons/brellin-%1.png").arg(size));
         QCOMPARE(icon.size(), QSize(size, size));
     }
     const QImage small(QStringLiteral(":/assets/icons/brellin-16.png"));

@@ -1,6 +1,6 @@
 // The main window's face: every control where the table puts it, stacked and tabbed as the
 // user expects, and staying put whatever happens to the window.
-#include "appfixture.h"
+#include "common/appfixture.h"
 
 #include "app/board.h"
 #include "app/controltable.h"

@@ -1,6 +1,6 @@
 // The start-up as the user meets it: the splash first, the main window only after a click or a
 // key, and a clear word about any word list that could not be read.
-#include "appfixture.h"
+#include "common/appfixture.h"
 
 #include "app/picturebutton.h"
 
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,8 +42,9 @@ void TestStartup::splashComesFirstAndMainWindowStaysHidden()
     QCOMPARE(splash->geometry(), QRect(40, 77, 367, 357));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
 
-    // Events go on, the timer ticks, and still only the splash is up: it has no time-out.
-    QTest::qWait(50);
+    // The timer ticks, and still only the splash is up: it has no time-out.
+    QSignalSpy ticks(main->Timer1, &QTimer::timeout);
+    QVERIFY(ticks.wait(3000));
     QVERIFY(!main->isVisible());
     QVERIFY(splash->isVisible());
 }

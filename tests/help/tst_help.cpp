@@ -1,5 +1,6 @@
 // The help window and the three menu commands.
-#include "app/appfixture.h"
+#include "common/appfixture.h"
+#include "common/modaldriver.h"
 
 #include "app/picturebutton.h"
 #include "help/helptext.h"
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
-#include <QTimer>
 #include <QtTest>
 
 class TestHelp : public QObject
@@ -185,26 +185,16 @@ void TestHelp::aboutShowsOneVersionBoxAndChangesNothing()
     writeideas* main = app.startAndDismiss();
     main->Txttypewindow->setPlainText(QStringLiteral("draft"));
     for (int round = 0; round < 2; ++round) {
-        QString title, text;
-        int buttons = -1;
-        bool okIsDefault = false;
-        QMessageBox::Icon icon = QMessageBox::Warning;
-        QTimer::singleShot(0, main, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = int(box->buttons().size());
-            okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenBox seen;
+        ModalDriver driver;
+        driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("about"), &seen);
         main->mnuabout_Click();
-        QCOMPARE(title, QStringLiteral("brellin"));
-        QCOMPARE(text, QStringLiteral("BRELLIN version 1 from the Brellin project"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QCOMPARE(buttons, 1);
-        QVERIFY(okIsDefault);
+        QCOMPARE(driver.problems(), QStringList());
+        QCOMPARE(seen.title, QStringLiteral("brellin"));
+        QCOMPARE(seen.text, QStringLiteral("BRELLIN version 1 from the Brellin project"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.defaultButton, QMessageBox::Ok);
         QVERIFY(!QApplication::activeModalWidget());
     }
     QCOMPARE(main->Txttypewindow->toPlainText(), QStringLiteral("draft"));
@@ -227,15 +217,10 @@ void TestHelp::accessKeysChooseTheMenuItems()
 
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
-    bool shown = false;
-    QTimer::singleShot(0, main, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        shown = box != nullptr;
-        if (box)
-            box->accept();
-    });
+    ModalDriver driver;
+    driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("about"));
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
-    QVERIFY(shown);
+    QCOMPARE(driver.problems(), QStringList());
 }
 
 QTEST_MAIN(TestHelp)

@@ -5,7 +5,7 @@
 // Usage: pad_limitedsave FOLDER NAME LIMIT LENGTH
 // Writes the warning's text to standard output. Exits with 0 when the save ended in the warning
 // and the typing box kept its text of LENGTH characters, with 1 otherwise.
-#include "modaldriver.h"
+#include "common/modaldriver.h"
 
 #include "app/writeideas.h"
 

@@ -1,6 +1,6 @@
 // The writing pad's ERASE, COPY and SAVE TO FILE, through the real window, the real save dialog
 // and the real clipboard.
-#include "modaldriver.h"
+#include "common/modaldriver.h"
 
 #include "app/writeideas.h"
 

@@ -1,5 +1,5 @@
 // Saves at the limits: a write that the disk cuts short, and a very large text.
-#include "modaldriver.h"
+#include "common/modaldriver.h"
 
 #include "app/writeideas.h"
 

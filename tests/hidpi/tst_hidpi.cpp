@@ -17,14 +17,14 @@ class TestHiDpi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void loadArtworkPicksTheDoubleSizePicture_data();
-    void loadArtworkPicksTheDoubleSizePicture();
+    void loadPicksTheDoubleSizePicture_data();
+    void loadPicksTheDoubleSizePicture();
     void everyPictureButtonHoldsItsDoubleSizePicture();
     void picturesAreDrawnPixelForPixel_data();
     void picturesAreDrawnPixelForPixel();
 };
 
-void TestHiDpi::loadArtworkPicksTheDoubleSizePicture_data()
+void TestHiDpi::loadPicksTheDoubleSizePicture_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<qreal>("screenRatio");
@@ -42,13 +42,13 @@ void TestHiDpi::loadArtworkPicksTheDoubleSizePicture_data()
         << QStringLiteral(":/assets/icons/brellin-32.png") << 2.0 << QSize(32, 32) << 1.0;
 }
 
-void TestHiDpi::loadArtworkPicksTheDoubleSizePicture()
+void TestHiDpi::loadPicksTheDoubleSizePicture()
 {
     QFETCH(QString, resource);
     QFETCH(qreal, screenRatio);
     QFETCH(QSize, pixels);
     QFETCH(qreal, pictureRatio);
-    const QPixmap picture = loadArtwork(resource, screenRatio);
+    const QPixmap picture = Artwork::load(resource, screenRatio);
     QCOMPARE(picture.size(), pixels);
     QCOMPARE(picture.devicePixelRatio(), pictureRatio);
     // Whatever the density, the picture covers the same part of the window.

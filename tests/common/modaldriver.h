@@ -6,15 +6,30 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
 
+// What a message box showed, noted before it was answered.
+struct SeenBox
+{
+    QString objectName;
+    QString title;
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+};
+
 // Answers the modal windows that a handler opens, as a person would: each planned step handles
 // the next modal window that it matches. A modal window that no step expects is rejected after
-// a few seconds and reported, so that a wrong turn fails the test instead of hanging it.
+// a few seconds and reported, so that a wrong turn fails the test instead of hanging it. Every
+// test that answers a modal window goes through here.
 class ModalDriver
 {
 public:
@@ -52,14 +67,42 @@ public:
         });
     }
 
-    // Answers the dialog's own question before it replaces an existing file.
-    void expectReplaceQuestion(const std::function<void()>& beforeAnswer = {})
+    // Notes what a message box shows, then presses one of its standard buttons. A box without
+    // that button is closed and reported.
+    void expectMessageBox(QMessageBox::StandardButton answer, const QString& objectName = {},
+                          SeenBox* seen = nullptr,
+                          const std::function<void()>& beforeAnswer = {})
     {
-        expect<QMessageBox>([beforeAnswer](QMessageBox* box) {
-            if (beforeAnswer)
-                beforeAnswer();
-            box->button(QMessageBox::Yes)->click();
-        });
+        expect<QMessageBox>(
+            [this, answer, seen, beforeAnswer](QMessageBox* box) {
+                if (seen) {
+                    seen->objectName = box->objectName();
+                    seen->title = box->windowTitle();
+                    seen->text = box->text();
+                    seen->informativeText = box->informativeText();
+                    seen->icon = box->icon();
+                    seen->buttons = box->standardButtons();
+                    seen->defaultButton = box->standardButton(box->defaultButton());
+                    seen->escapeButton = box->standardButton(box->escapeButton());
+                }
+                if (beforeAnswer)
+                    beforeAnswer();
+                if (QAbstractButton* button = box->button(answer)) {
+                    button->click();
+                } else {
+                    m_unexpected << QStringLiteral("a box without the button to answer: %1")
+                                        .arg(box->text());
+                    box->reject();
+                }
+            },
+            objectName);
+    }
+
+    // Answers the dialog's own question before it replaces an existing file.
+    void expectReplaceQuestion(const std::function<void()>& beforeAnswer = {},
+                               QMessageBox::StandardButton answer = QMessageBox::Yes)
+    {
+        expectMessageBox(answer, {}, nullptr, beforeAnswer);
     }
 
     // Notes the text of the warning about a failed save and closes it.
@@ -71,6 +114,12 @@ public:
                 box->accept();
             },
             QStringLiteral("saveFailed"));
+    }
+
+    // Cancels the save dialog.
+    void expectSaveDialogCancelled()
+    {
+        expect<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     }
 
     // What went wrong: steps that never came and modal windows that nobody expected.
