@@ -19,10 +19,14 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // The command runs from the event loop, as a push button's does: the client waits for the
+    // answer to its Press, and a command that opens a modal dialog (SAVE TO FILE) would keep it
+    // waiting until the dialog closed.
     void doAction(const QString& actionName) override
     {
         if (actionName == pressAction() && widget()->isEnabled())
-            static_cast<PictureButton*>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<PictureButton*>(widget()), &PictureButton::click,
+                                      Qt::QueuedConnection);
     }
 };
 

@@ -25,9 +25,11 @@ private Q_SLOTS:
     void textBoxesAreNamedAfterTheirCaptions_data();
     void textBoxesAreNamedAfterTheirCaptions();
     void pressingAPictureWorksItsCommand();
+    void aPressIsAnsweredBeforeItsCommandRuns();
 
 private:
     QWidget* control(const QString& name) const;
+    static void press(QWidget* picture);
 
     std::unique_ptr<writeideas> m_window;
     std::unique_ptr<Frmhelp> m_help;
@@ -155,17 +157,34 @@ void TestAccessibility::textBoxesAreNamedAfterTheirCaptions()
     }
 }
 
+void TestAccessibility::press(QWidget* picture)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 void TestAccessibility::pressingAPictureWorksItsCommand()
 {
     m_window->Txttypewindow->setPlainText(QStringLiteral("The first draft"));
-    QAccessibleInterface* erase = QAccessible::queryAccessibleInterface(m_window->Imgerase);
-    erase->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_window->Txttypewindow->toPlainText(), QString());
+    press(m_window->Imgerase);
+    QTRY_COMPARE(m_window->Txttypewindow->toPlainText(), QString());
 
-    QAccessibleInterface* timerOn = QAccessible::queryAccessibleInterface(m_window->Imgwatch);
-    timerOn->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(m_window->Imgwatch->isHidden());
+    press(m_window->Imgwatch);
+    QTRY_VERIFY(m_window->Imgwatch->isHidden());
     QVERIFY(!m_window->Imgwatchoff->isHidden());
+}
+
+// A screen reader waits for the answer to its Press. A command that opens a modal dialog, as
+// SAVE TO FILE does, runs until the dialog closes, so it must run after the answer has gone.
+void TestAccessibility::aPressIsAnsweredBeforeItsCommandRuns()
+{
+    PictureButton picture(QStringLiteral(":/assets/savetofile.jpg"), true);
+    bool answered = false;
+    QList<bool> runs; // for each run of the command, whether the Press had been answered
+    connect(&picture, &PictureButton::clicked, [&] { runs << answered; });
+    press(&picture);
+    answered = true;
+    QTRY_COMPARE(runs, QList<bool>{true});
 }
 
 QTEST_MAIN(TestAccessibility)
