@@ -14,6 +14,10 @@ E2E_TMP=""
 XVFB_PID=""
 WM_PID=""
 APP_PID=""
+# Helpers that a scenario starts for itself (a message bus, say), ended after the program, and
+# their logs, shown after a failure.
+E2E_PIDS=()
+E2E_LOGS=()
 
 # Control rectangles on the main window's board (left top width height), as laid out there.
 declare -A CONTROL=(
@@ -48,10 +52,46 @@ skip() {
 
 fail() {
     log "FAIL: $*" >&2
+    report_app >&2
     if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
         screenshot failure || true
     fi
     exit 1
+}
+
+# After a failure: whether the program still runs, for a crash otherwise shows only as a later
+# time-out, what it wrote to its standard error, and the helpers' logs.
+report_app() {
+    if [[ -n "$APP_PID" ]]; then
+        if ! app_ended; then
+            log "the program is still running"
+        elif [[ "$BASHPID" == "$$" ]]; then
+            local status=0
+            wait "$APP_PID" 2>/dev/null || status=$?
+            APP_PID=""
+            if ((status > 128)); then
+                log "the program has ended, killed by signal $(kill -l $((status - 128)))"
+            else
+                log "the program has ended with status $status"
+            fi
+        else
+            log "the program has ended"
+        fi
+    fi
+    if [[ -n "$E2E_TMP" && -f "$E2E_TMP/app.log" ]]; then
+        if [[ -s "$E2E_TMP/app.log" ]]; then
+            log "its standard error:"
+            sed 's/^/    /' "$E2E_TMP/app.log"
+        else
+            log "its standard error is empty"
+        fi
+    fi
+    local file
+    for file in "${E2E_LOGS[@]}"; do
+        [[ -s "$file" ]] || continue
+        log "$(basename "$file"):"
+        sed 's/^/    /' "$file"
+    done
 }
 
 now_ms() { date +%s%3N; }
@@ -71,6 +111,10 @@ cleanup() {
     local status=$?
     set +e
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[i]}" 2>/dev/null && wait "${E2E_PIDS[i]}" 2>/dev/null
+    done
     [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
     # The clipboard helpers that xclip leaves behind end with the server.
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
@@ -98,11 +142,16 @@ e2e_init() {
     trap cleanup EXIT
     trap 'exit 1' INT TERM
     WORK="$E2E_TMP/work"
-    mkdir -p "$WORK" "$E2E_TMP/home" "$E2E_TMP/runtime"
+    mkdir -p "$WORK" "$E2E_TMP/home" "$E2E_TMP/runtime" "$E2E_TMP/data"
     chmod 700 "$E2E_TMP/runtime"
-    # Nothing that the toolkit or the window manager writes ends up outside the temporary folder.
+    # The desktop's own programs (the window manager, a message bus) still see the system's data.
+    E2E_SYSTEM_DATA_DIRS=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+    # Nothing that the toolkit or the window manager writes ends up outside the temporary folder,
+    # and the program finds no word list installed on the machine: after the working folder it
+    # looks in the user's data folder and then in the system's, both empty here.
     export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
     export XDG_CACHE_HOME="$E2E_TMP/home/.cache" XDG_DATA_HOME="$E2E_TMP/home/.local/share"
+    export XDG_DATA_DIRS="$E2E_TMP/data"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME SESSION_MANAGER || true
 
@@ -119,7 +168,7 @@ e2e_init() {
     export DISPLAY=":$number"
     log "display $DISPLAY, folder $WORK"
 
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    XDG_DATA_DIRS=$E2E_SYSTEM_DATA_DIRS openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     WM_PID=$!
     wait_until 10000 "the window manager" wm_running
 }
@@ -277,8 +326,9 @@ type_text() {
 
 key() { xdotool key --clearmodifiers "$@"; }
 
-# clipboard: prints the clipboard's text exactly, trailing line breaks included.
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# clipboard: prints the clipboard's text exactly, trailing line breaks included. An owner that
+# never answers gives nothing after a few seconds rather than holding up the scenario.
+clipboard() { timeout 3 xclip -o -selection clipboard 2>/dev/null || true; }
 
 clipboard_is() {
     local text
@@ -348,31 +398,6 @@ screenshot() {
         log "could not take screenshot $1"
 }
 
-# read_window WINDOW: the text that a window shows, read off a picture of it with OCR, as one line
-# with single spaces. Message boxes offer their text no other way. Sets SHOWN; returns 2 where
-# tesseract is missing, and the scenario then ends skipped rather than passed.
-read_window() {
-    SHOWN=""
-    if ! command -v tesseract >/dev/null || ! command -v import >/dev/null; then
-        log "tesseract or import is missing: the text of window $1 is not checked"
-        E2E_UNCHECKED=1
-        return 2
-    fi
-    import -window "$1" "$E2E_TMP/ocr.png" || fail "could not take a picture of window $1"
-    convert "$E2E_TMP/ocr.png" -resize 200% -colorspace Gray "$E2E_TMP/ocr-large.png"
-    SHOWN=$(tesseract "$E2E_TMP/ocr-large.png" - 2>/dev/null | tr -s '[:space:]' ' ')
-}
-
-# expect_shown WINDOW TEXT...: the window shows each TEXT.
-expect_shown() {
-    local window=$1 text
-    shift
-    read_window "$window" || return 0
-    for text in "$@"; do
-        [[ "$SHOWN" == *"$text"* ]] || fail "the window does not show '$text'; it reads: $SHOWN"
-    done
-}
-
 # The program has ended: its process is gone or waits only to be reaped.
 app_ended() {
     local stat
@@ -381,21 +406,23 @@ app_ended() {
     [[ "$stat" == Z* ]]
 }
 
-# Clicks EXIT and checks that the program ends at once with status 0.
-exit_app() {
-    click_control Imgexit
-    wait_until 2000 "the program to end after EXIT" app_ended
+# expect_ended WHAT: the program ends at once after WHAT, with status 0.
+expect_ended() {
+    wait_until 2000 "the program to end after $1" app_ended
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=""
-    ((status == 0)) || fail "the program ended with status $status: $(cat "$E2E_TMP/app.log")"
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
+# Clicks EXIT and checks that the program ends at once with status 0.
+exit_app() {
+    click_control Imgexit
+    expect_ended EXIT
 }
 
 expect_eq() {
     [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
 }
 
-pass() {
-    [[ -z "${E2E_UNCHECKED:-}" ]] || skip "some text could not be read without tesseract"
-    log "passed"
-}
+pass() { log "passed"; }

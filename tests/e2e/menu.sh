@@ -1,6 +1,7 @@
 #!/bin/bash
 # The menu bar: Alt+H opens the help window and its EXIT picture closes it; Alt+B writes the
 # bug-report line into the first-words box; Alt+A shows the version box, which Enter closes.
+# The version box's text is read in atspi.sh, as a screen reader reads it.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -40,8 +41,7 @@ expect_eq "the first-words box after a second Alt+B" "$BOX" "$bug_line"
 log "Alt+A shows the version in a box titled brellin; Enter closes it"
 key alt+a
 wait_window brellin
-about_box=$FOUND
-expect_shown "$about_box" "BRELLIN version 1"
+screenshot about "$FOUND"
 key Return
 wait_until 3000 "the About box to close" window_gone brellin
 focus_main

@@ -10,14 +10,12 @@ start_app
 open_main --no-focus
 
 wait_window brellin
-warning=$FOUND
-screenshot warning "$warning"
-# The folder's name is random letters, too easily misread to compare; standard error has it.
-expect_shown "$warning" "otherwords.txt" "No such file"
-[[ "$SHOWN" != *firstwords* && "$SHOWN" != *suggestions.txt* ]] ||
-    fail "the warning names a list that was read: $SHOWN"
-grep -qF "otherwords.txt (looked for in $WORK)" "$E2E_TMP/app.log" ||
-    fail "standard error does not name otherwords.txt and its folder: $(cat "$E2E_TMP/app.log")"
+screenshot warning "$FOUND"
+# The warning's own text is read in atspi.sh, as a screen reader reads it; standard error has the
+# same line, and names no list that was read.
+searched="$WORK, then $XDG_DATA_HOME/brellin, then $XDG_DATA_DIRS/brellin"
+expect_eq "what standard error says of the lists" "$(grep '^brellin: ' "$E2E_TMP/app.log")" \
+    "brellin: otherwords.txt was not found; looked for in $searched"
 key Return
 wait_until 3000 "the warning to close" window_gone brellin
 focus_main

@@ -1,0 +1,403 @@
+#!/usr/bin/python3
+"""What a screen reader finds in Brellin, read over AT-SPI, the accessibility bus that Orca uses.
+
+Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
+
+    atspi_client.py services                  the accessibility bus and its registry are up
+    atspi_client.py PID main FOLDER           the main window, worked through AT-SPI alone; the
+                                              word lists in FOLDER say what the GO pictures give
+    atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
+
+Both PID commands end with a Press on Exit. A fault is printed to standard error, naming what was
+expected and what was found, and the client exits 1. Every wait polls with a deadline.
+"""
+
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The bindings offer an action's name only through a call that they mark deprecated.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+WAIT = 10.0  # seconds for anything to show up on the bus
+
+PICTURES = {"Go: first words or titles", "Go: other words", "Go: suggested subjects", "Erase",
+            "Copy", "Save to file", "Timer on", "Timer off", "Zero timer", "Exit"}
+TEXT_BOXES = {"First words/Titles", "Other words", "Suggested subjects", "Your writing", "Hours",
+              "Minutes", "Seconds"}
+CAPTIONS = {"First words/Titles", "Other words", "Suggested subjects", "Time yourself!",
+            "Hour   Min    Sec"}
+MENU = ["Help", "Bugreport", "About"]
+# The help window's text as it holds it: each line ended by a line break.
+HELP = "".join(line + "\n" for line in [
+    "This program is to help with ideas for your writing.",
+    "You press the go buttons to get suggestions.",
+    "Of course you dont have to use all the suggestions they are just there to get you started.",
+    "Then when you have thought of something to write,type it in the space on the right.",
+    "You can cut and paste the words in the suggestion boxes and save your work when it is "
+    "finished.",
+    "Careful! If you save using the same name as an existing file,it will over write the "
+    "existing file!",
+    "The copy key also saves the writing into the clipboard so if you want to paste it into a "
+    "notepad file,you could do this too.",
+    "Keep a notepad file open at the bottom of the screen by opening one in windows.Then you can "
+    "keep on pasting your new work if you'd rather.",
+    "There is a timer so that you can see how long you have been writing for.",
+    "The scroll bar at the side lets you look at the writing that has scrolled off screen.",
+    "I hope you enjoy using this program as much as I do!",
+])
+ABOUT = "BRELLIN version 1 from the Brellin project"
+
+
+class Fault(Exception):
+    pass
+
+
+def log(message):
+    print(f"[atspi client] {message}", flush=True)
+
+
+def poll(what, read, good, limit=WAIT):
+    """Reads until good(what was read) holds; a read that fails counts as what was found."""
+    deadline = time.monotonic() + limit
+    while True:
+        try:
+            seen = read()
+        except GLib.Error as error:
+            seen = f"<AT-SPI error: {error.message}>"
+        else:
+            if good(seen):
+                return seen
+        if time.monotonic() > deadline:
+            raise Fault(f"waited {limit:g} s for {what}; last found: {seen!r}")
+        time.sleep(0.05)
+
+
+def role(node):
+    return node.get_role_name()
+
+
+def has_state(node, state):
+    return node.get_state_set().contains(state)
+
+
+def showing(node):
+    return has_state(node, Atspi.StateType.SHOWING)
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def action_names(node):
+    if "Action" not in node.get_interfaces():
+        return []
+    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def press(node):
+    names = action_names(node)
+    if "Press" not in names:
+        raise Fault(f"{role(node)} {node.get_name()!r} has no Press action, only {names}")
+    try:
+        done = Atspi.Action.do_action(node, names.index("Press"))
+    except GLib.Error as error:
+        raise Fault(f"Press on {node.get_name()!r} got no answer: {error.message}") from error
+    if not done:
+        raise Fault(f"Press on {node.get_name()!r} was refused")
+
+
+def press_unanswered(node):
+    """Presses without waiting for the answer. Qt answers a menu item's Press only once its command
+    has returned, and the About box runs until it is closed."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    message = Gio.DBusMessage.new_method_call(node.app.bus_name, node.path,
+                                              "org.a11y.atspi.Action", "DoAction")
+    message.set_body(GLib.Variant("(i)", (action_names(node).index("Press"),)))
+    message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+    bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
+    bus.flush_sync(None)
+    bus.close_sync(None)
+
+
+def find_app(pid):
+    def read():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+    return poll(f"the program (process {pid}) on the accessibility bus", read,
+                lambda app: app is not None)
+
+
+def windows(app):
+    return [window for window in (app.get_child_at_index(i) for i in range(app.get_child_count()))
+            if window is not None]
+
+
+def showing_windows(app):
+    return [(role(window), window.get_name()) for window in windows(app) if showing(window)]
+
+
+def wait_window(app, name, roles, active=True):
+    """Waits for a showing window of that name and one of those roles, with the focus: the
+    moment a screen reader announces it."""
+    def read():
+        for window in windows(app):
+            if window.get_name() == name and showing(window):
+                return window
+        return showing_windows(app)
+    window = poll(f"a window {name!r}", read, lambda seen: not isinstance(seen, list))
+    if role(window) not in roles:
+        raise Fault(f"the window {name!r} is a {role(window)}, not one of {sorted(roles)}")
+    if active:
+        poll(f"the window {name!r} to become active",
+             lambda: [s.value_nick for s in window.get_state_set().get_states()],
+             lambda states: "active" in states)
+    return window
+
+
+def wait_window_gone(app, name):
+    poll(f"the window {name!r} to go", lambda: showing_windows(app),
+         lambda windows: all(title != name for _, title in windows))
+
+
+def expect(what, found, expected):
+    if found != expected:
+        raise Fault(f"{what}: expected {expected!r}, found {found!r}")
+
+
+def by_role(root, wanted):
+    return [node for node in descendants(root) if role(node) == wanted]
+
+
+def named(nodes, what):
+    table = {}
+    for node in nodes:
+        name = node.get_name()
+        if name in table:
+            raise Fault(f"two {what} are named {name!r}")
+        table[name] = node
+    return table
+
+
+def read_list(folder, name):
+    with open(f"{folder}/{name}", encoding="latin-1", newline="") as file:
+        return file.read().split("\r\n")[:-1]
+
+
+def check_tree(frame):
+    log("the tree: menu items, picture buttons, text boxes, captions")
+    menu_bars = by_role(frame, "menu bar")
+    expect("the menu bars", len(menu_bars), 1)
+    items = by_role(menu_bars[0], "menu item")
+    expect("the menu items", [item.get_name() for item in items], MENU)
+    for item in items:
+        expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
+
+    buttons = named(by_role(frame, "push button"), "push buttons")
+    expect("the push buttons", set(buttons), PICTURES)
+    for name, button in buttons.items():
+        expect(f"the actions of {name!r}", action_names(button), ["Press"])
+
+    boxes = named(by_role(frame, "text"), "text boxes")
+    expect("the text boxes", set(boxes), TEXT_BOXES)
+    for name, box in boxes.items():
+        interfaces = box.get_interfaces()
+        if "Text" not in interfaces or "EditableText" not in interfaces:
+            raise Fault(f"the text box {name!r} offers only {interfaces}")
+        if not has_state(box, Atspi.StateType.EDITABLE):
+            raise Fault(f"the text box {name!r} is not editable")
+
+    labels = [label.get_name() for label in by_role(frame, "label") if showing(label)]
+    expect("the captions", sorted(labels), sorted(CAPTIONS))
+    return buttons, boxes
+
+
+def check_stopwatch(buttons):
+    log("TIMER ON and TIMER OFF: one of them shows, and a Press swaps them")
+    pictures = {name: buttons[name] for name in ("Timer on", "Timer off")}
+
+    def shown():
+        return sorted(name for name, picture in pictures.items() if showing(picture))
+
+    for _ in range(2):
+        now = shown()
+        if len(now) != 1:
+            raise Fault(f"expected exactly one of TIMER ON and TIMER OFF showing, found {now}")
+        other = ({"Timer on", "Timer off"} - set(now)).pop()
+        press(pictures[now[0]])
+        poll(f"{other!r} to show in place of {now[0]!r}", shown, lambda seen: seen == [other])
+
+
+def check_go(buttons, boxes, folder):
+    log("the GO pictures fill their boxes with entries of their lists")
+    firsts = read_list(folder, "firstwords.txt")
+    others = read_list(folder, "otherwords.txt")
+    subjects = read_list(folder, "suggestions.txt")
+
+    def three_others(text):
+        words = text.split("  ")
+        return len(words) == 3 and all(word in others for word in words)
+
+    cases = [("Go: first words or titles", "First words/Titles", lambda text: text in firsts),
+             ("Go: other words", "Other words", three_others),
+             ("Go: suggested subjects", "Suggested subjects", lambda text: text in subjects)]
+    marker = "(not drawn yet)"
+    for picture, box_name, good in cases:
+        box = boxes[box_name]
+        for _ in range(3):
+            # A marker in the box first, so that a draw equal to the last one still shows.
+            Atspi.EditableText.set_text_contents(box, marker)
+            poll(f"the marker in {box_name!r}", lambda: text_of(box), lambda t: t == marker)
+            press(buttons[picture])
+            text = poll(f"{picture!r} to change {box_name!r}", lambda: text_of(box),
+                        lambda t: t != marker)
+            if not good(text):
+                raise Fault(f"{picture!r} put {text!r} into {box_name!r}, which is not drawn "
+                            f"from its list")
+
+
+def check_erase(buttons, boxes):
+    log("ERASE empties the typing box after typing through Editable Text")
+    box = boxes["Your writing"]
+    writing = "The fog came in at noon,\nand nobody saw the boat leave."
+    if not Atspi.EditableText.insert_text(box, 0, writing, len(writing)):
+        raise Fault("the typing box refused the text")
+    poll("the typed text in the typing box", lambda: text_of(box), lambda t: t == writing)
+    press(buttons["Erase"])
+    poll("ERASE to empty the typing box", lambda: text_of(box), lambda t: t == "")
+
+
+def check_save_dialog(app, buttons):
+    log("Press on SAVE TO FILE is answered while its dialog is open; Cancel closes it")
+    press(buttons["Save to file"])
+    dialog = wait_window(app, "Save As", {"dialog"})
+    cancel = [b for b in by_role(dialog, "push button") if b.get_name() == "Cancel"]
+    expect("the Cancel buttons of the save dialog", len(cancel), 1)
+    press(cancel[0])
+    wait_window_gone(app, "Save As")
+
+
+def check_help(app, frame):
+    log("the help window holds the help text, and its EXIT picture closes it")
+    press(named(by_role(frame, "menu item"), "menu items")["Help"])
+    # A plain widget made a window, which Qt calls a filler rather than a frame.
+    window = wait_window(app, "HELP!", {"frame", "dialog", "filler"})
+    boxes = named(by_role(window, "text"), "text boxes")
+    expect("the help window's text boxes", set(boxes), {"Help"})
+    poll("the help text", lambda: text_of(boxes["Help"]), lambda text: text == HELP)
+    pictures = named(by_role(window, "push button"), "push buttons")
+    expect("the help window's pictures", set(pictures), {"Exit help"})
+    press(pictures["Exit help"])
+    wait_window_gone(app, "HELP!")
+
+
+def check_message_box(app, title, texts):
+    """The box is announced as an alert or a dialog with exactly these texts; OK closes it."""
+    box = wait_window(app, title, {"alert", "dialog"})
+    shown = [label.get_name() for label in by_role(box, "label") if showing(label)]
+    expect(f"the texts of the box {title!r}", shown, texts)
+    ok = [button for button in by_role(box, "push button") if button.get_name() == "OK"]
+    expect(f"the OK buttons of the box {title!r}", len(ok), 1)
+    press(ok[0])
+    wait_window_gone(app, title)
+
+
+def check_about(app, frame):
+    log("About is announced with the version")
+    press_unanswered(named(by_role(frame, "menu item"), "menu items")["About"])
+    check_message_box(app, "brellin", [ABOUT])
+
+
+def main_window(app):
+    return wait_window(app, "Brellin", {"frame"}, active=False)
+
+
+def exit_program(frame):
+    log("Press on Exit")
+    press(named(by_role(frame, "push button"), "push buttons")["Exit"])
+
+
+def run(argv):
+    # The default of 800 ms is short for a loaded machine; no answer in this time is a fault.
+    Atspi.set_timeout(10000, 15000)
+    if argv[1:] == ["services"]:
+        return services_up()
+    pid, command, args = int(argv[1]), argv[2], argv[3:]
+    app = find_app(pid)
+    frame = main_window(app)
+    if command == "main":
+        buttons, boxes = check_tree(frame)
+        check_stopwatch(buttons)
+        check_go(buttons, boxes, args[0])
+        check_erase(buttons, boxes)
+        check_save_dialog(app, buttons)
+        check_help(app, frame)
+        check_about(app, frame)
+    elif command == "warning":
+        log("the load warning is announced with its texts")
+        check_message_box(app, "brellin", args)
+    else:
+        raise Fault(f"unknown command {command!r}")
+    exit_program(frame)
+    return 0
+
+
+def services_up():
+    """Whether the accessibility bus and its registry are there. Names are only looked up, never
+    started, so that nothing starts behind the scenario's back."""
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def has_owner(bus, name):
+            return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                 "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)),
+                                 GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 2000,
+                                 None).unpack()[0]
+
+        if not has_owner(session, "org.a11y.Bus"):
+            return 1
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"),
+                                    Gio.DBusCallFlags.NO_AUTO_START, 2000, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        up = has_owner(bus, "org.a11y.atspi.Registry")
+        bus.close_sync(None)
+        return 0 if up else 1
+    except GLib.Error:
+        return 1
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(run(sys.argv))
+    except Fault as fault:
+        print(f"[atspi client] FAIL: {fault}", file=sys.stderr, flush=True)
+        sys.exit(1)
+    except GLib.Error as error:
+        print(f"[atspi client] FAIL: AT-SPI error: {error.message}", file=sys.stderr, flush=True)
+        sys.exit(1)
