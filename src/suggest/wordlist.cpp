@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace wordlist {
 namespace {
@@ -37,102 +39,153 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Follows the lines of a file as its bytes arrive (a line ends at CR, CR LF or LF; a terminator
-// at the very end adds no empty line), so that reading stops
-// as soon as the outcome is known: at the first byte of a line beyond the slots, or where a line
-// passes maxLineBytes. However large the file, no more of it is read than that.
-class LineScanner
+// Cuts a file's bytes into entries as they arrive, one entry a line, into slots 0 upwards. A line
+// ends at CR, CR LF or LF; a terminator at the very end adds no empty entry; an empty line is an
+// entry; nothing is trimmed. A line longer than maxLineBytes is left out and its number noted,
+// without its bytes ever being kept. Each entry is decoded straight into its slot as UTF-8; the
+// kept bytes stay until the end, for where the file turns out not to be UTF-8 after all: then
+// every entry is read as Windows-1252, the single-byte set such lists are often written in. CR
+// and LF bytes never occur inside a UTF-8 sequence, so the lines decode as the whole text would.
+class LineReader
 {
 public:
-    enum class Outcome { Open, Full, LineTooLong };
+    LineReader(Slots& slots, LoadResult& result) : m_slots(slots), m_result(result) {}
 
-    // Scans the bytes not seen yet; the bytes seen before must be unchanged.
-    Outcome scan(QByteArrayView bytes)
+    // Takes the next bytes of the file. Returns false once the outcome is known: an entry beyond
+    // the slots has come, and nothing more needs reading.
+    bool feed(QByteArrayView bytes)
     {
         // A leading byte-order mark is no part of the text.
-        if (m_pos == 0 && bytes.startsWith("\xEF\xBB\xBF"))
-            m_pos = m_lineStart = 3;
-        const char* const data = bytes.data();
-        const qsizetype size = bytes.size();
-        qsizetype pos = m_pos;
-        Outcome outcome = Outcome::Open;
-        while (pos < size) {
+        if (!m_started && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        m_started = m_started || !bytes.isEmpty();
+        const char* data = bytes.data();
+        const char* const end = data + bytes.size();
+        while (data < end) {
             if (m_afterCr) {
                 m_afterCr = false;
-                if (data[pos] == '\n') {
-                    m_lineStart = ++pos;
-                    continue;
-                }
+                if (*data == '\n' && ++data == end)
+                    break;
             }
-            if (pos == m_lineStart && ++m_lines > capacity) {
-                outcome = Outcome::Full;
+            m_inLine = true;
+            const char* eol = data;
+            while (eol < end && *eol != '\r' && *eol != '\n')
+                ++eol;
+            const QByteArrayView part(data, eol);
+            if (eol == end) {
+                // The line goes on in the next bytes.
+                m_lineBytes += part.size();
+                if (m_lineBytes <= maxLineBytes)
+                    m_pending.append(part);
                 break;
             }
-            // A tight run over the line's text to its end, the end of the bytes or the limit.
-            const qsizetype stop = std::min(size, m_lineStart + maxLineBytes + 1);
-            while (pos < stop && data[pos] != '\r' && data[pos] != '\n')
-                ++pos;
-            if (pos == stop) {
-                if (pos - m_lineStart > maxLineBytes) {
-                    pos = m_lineStart + maxLineBytes;
-                    outcome = Outcome::LineTooLong;
-                }
-                break;
-            }
-            m_afterCr = data[pos] == '\r';
-            m_lineStart = ++pos;
+            m_afterCr = *eol == '\r';
+            data = eol + 1;
+            if (!endLine(part))
+                return false;
         }
-        m_pos = pos;
-        return outcome;
+        return true;
     }
 
-    // How many of the bytes hold the lines that fit in the slots.
-    qsizetype end() const { return m_pos; }
-    // The number of the line being scanned, from 1.
-    int line() const { return m_lines; }
+    // The end of what is read: at the end of the file the text after the last terminator is a
+    // line of its own. Where reading stopped short of the end, a line cut off there is no entry,
+    // though it is noted as left out once it is too long already.
+    void finish(bool endOfFile)
+    {
+        if (m_inLine && (endOfFile || m_lineBytes > maxLineBytes))
+            endLine({});
+        if (!m_utf8Error)
+            return;
+        qsizetype start = 0;
+        for (int i = 0; i < m_result.count; ++i) {
+            m_slots[i] = decodeCp1252(QByteArrayView(m_kept).sliced(start, m_ends[i] - start));
+            start = m_ends[i];
+        }
+    }
 
 private:
-    qsizetype m_pos = 0;
-    qsizetype m_lineStart = 0;
-    int m_lines = 0;
+    // Ends the line whose last part this is; its earlier parts wait in m_pending.
+    bool endLine(QByteArrayView last)
+    {
+        ++m_lineNumber;
+        const bool tooLong = m_lineBytes + last.size() > maxLineBytes;
+        m_inLine = false;
+        m_lineBytes = 0;
+        if (tooLong) {
+            m_pending.clear();
+            if (m_result.longLines.size() < namedLongLines)
+                m_result.longLines.append(m_lineNumber);
+            ++m_result.longLineCount;
+            return true;
+        }
+        if (m_result.count == capacity) {
+            m_result.status = LoadResult::Status::TooManyLines;
+            return false;
+        }
+        if (!m_pending.isEmpty()) {
+            m_pending.append(last);
+            last = m_pending;
+        }
+        // Stateless, so that a sequence cut off at a line's end counts as an error instead of
+        // being held back as pending input and dropped; a second mark stays as text.
+        if (!m_utf8Error) {
+            m_slots[m_result.count] = m_utf8.decode(last);
+            m_utf8Error = m_utf8.hasError();
+        }
+        m_kept.append(last);
+        m_ends.push_back(m_kept.size());
+        ++m_result.count;
+        m_pending.clear();
+        return true;
+    }
+
+    Slots& m_slots;
+    LoadResult& m_result;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                    QStringDecoder::Flag::Stateless};
+    bool m_utf8Error = false;
+    QByteArray m_kept;
+    std::vector<qsizetype> m_ends;
+    QByteArray m_pending;
+    qsizetype m_lineBytes = 0;
+    qint64 m_lineNumber = 0;
+    bool m_started = false;
+    bool m_inLine = false;
     bool m_afterCr = false;
 };
 
-// Cuts the bytes into entries, one a line, into slots 0 upwards, and decodes each straight into
-// its slot, so no copy of the whole text is ever made. A line ends at CR, CR LF or LF; a
-// terminator at the very end adds no empty entry; an empty line is an entry; nothing is trimmed.
-// The text is UTF-8 with a leading byte-order mark dropped or, where the bytes are not valid
-// UTF-8, Windows-1252, the single-byte set such lists are often written in. CR and LF bytes never
-// occur inside a UTF-8 sequence, so the lines decode as the whole text would.
-int decodeLines(QByteArrayView bytes, Slots& slots)
+// "3", "3 and 9", "3, 9 and 12", or "3, 9, 12, 15, 20 and 7 more".
+QString lineNumbers(const LoadResult& result)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    const auto eachLine = [bytes](auto take) {
-        const char* line = bytes.data();
-        const char* const end = line + bytes.size();
-        while (line < end) {
-            const char* eol = line;
-            while (eol < end && *eol != '\r' && *eol != '\n')
-                ++eol;
-            take(QByteArrayView(line, eol));
-            line = eol;
-            if (line < end && *line++ == '\r' && line < end && *line == '\n')
-                ++line;
-        }
-    };
-    // Stateless, so that a sequence cut off at a line's end counts as an error instead of being
-    // held back as pending input and dropped; a second mark stays as text; one error anywhere
-    // makes the whole file Windows-1252.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    int count = 0;
-    eachLine([&](QByteArrayView line) { slots[count++] = utf8.decode(line); });
-    if (!utf8.hasError())
-        return count;
-    count = 0;
-    eachLine([&](QByteArrayView line) { slots[count++] = decodeCp1252(line); });
-    return count;
+    QStringList numbers;
+    for (qint64 line : result.longLines)
+        numbers << QString::number(line);
+    const qint64 more = result.longLineCount - result.longLines.size();
+    if (more > 0)
+        return numbers.join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(more);
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last
+                             : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// What was left out of a list that was read, in the words of the load warning.
+QString leftOut(const LoadResult& result)
+{
+    QStringList notes;
+    if (result.longLineCount == 1)
+        notes << QStringLiteral("line %1 is longer than %2 bytes and was left out")
+                     .arg(lineNumbers(result))
+                     .arg(maxLineBytes);
+    else if (result.longLineCount > 1)
+        notes << QStringLiteral("lines %1 are longer than %2 bytes and were left out")
+                     .arg(lineNumbers(result))
+                     .arg(maxLineBytes);
+    if (result.status == LoadResult::Status::TooManyLines)
+        notes << QStringLiteral("more than %1 lines: only the first %1 are used").arg(capacity);
+    if (result.cutShort)
+        notes << QStringLiteral("the file is larger than %1 MB: only its first %1 MB were read")
+                     .arg(maxFileBytes >> 20);
+    return notes.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -167,38 +220,31 @@ LoadResult load(const QString& fileName, Slots& slots)
         return result;
     }
 
-    QByteArray bytes;
-    LineScanner lines;
-    LineScanner::Outcome outcome = LineScanner::Outcome::Open;
+    LineReader lines(slots, result);
     char buffer[65536];
-    while (outcome == LineScanner::Outcome::Open) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    qint64 total = 0;
+    bool more = true;
+    while (more && total < maxFileBytes) {
+        const ssize_t got =
+            ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, maxFileBytes - total)));
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
+            // What was stored so far is no list: the slots are emptied again.
+            std::fill(slots.begin(), slots.begin() + result.count, QString());
+            result = LoadResult();
             result.status = LoadResult::Status::Unreadable;
             result.reason = systemReason(errno);
             return result;
         }
-        bytes.append(buffer, got);
-        outcome = lines.scan(bytes);
+        total += got;
+        more = lines.feed(QByteArrayView(buffer, got));
     }
-
-    if (outcome == LineScanner::Outcome::LineTooLong) {
-        result.status = LoadResult::Status::Unreadable;
-        result.reason = QStringLiteral("line %1 is too long for a word list (more than %2 bytes)")
-                            .arg(lines.line())
-                            .arg(maxLineBytes);
-        return result;
-    }
-    // Only the lines that fit are decoded, so that what follows them cannot change how they read.
-    result.count = decodeLines(QByteArrayView(bytes).first(lines.end()), slots);
-    if (outcome == LineScanner::Outcome::Full) {
-        result.status = LoadResult::Status::TooLong;
-        result.reason = QStringLiteral("more than 5001 lines: only the first 5001 are used");
-    }
+    result.cutShort = more && total == maxFileBytes && info.st_size > total;
+    lines.finish(!result.cutShort);
+    result.reason = leftOut(result);
     return result;
 }
 

@@ -1,35 +1,48 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <array>
 
-// Word lists: plain text, one entry per line, at most 5001 lines.
+// Word lists: plain text, one entry per line, at most 5001 entries.
 namespace wordlist {
 
 inline constexpr int capacity = 5001;
-// A line longer than this makes its list unreadable: no word list needs one, and a box that
-// shows it would hold up the window for a long time.
+// A line longer than this is left out of its list: no word list needs one, and a box that shows
+// it would hold up the window for a long time.
 inline constexpr qsizetype maxLineBytes = 10000;
+// No more of a file than this is read. Every list that keeps to the limits above is smaller; only
+// lines that are left out can make a file larger, and reading them on and on (a sparse file of a
+// terabyte, say) would hold up the start.
+inline constexpr qint64 maxFileBytes = qint64(64) << 20;
+// How many of the lines left out a report names before it only counts the rest.
+inline constexpr int namedLongLines = 5;
+
 using Slots = std::array<QString, capacity>;
 
 struct LoadResult
 {
-    enum class Status { Ok, Unreadable, TooLong };
+    enum class Status { Ok, Unreadable, TooManyLines };
     Status status = Status::Ok;
     int count = 0;
-    // The system's words for an unreadable file, or the note for an overlong one.
+    // Lines longer than maxLineBytes, left out of the list: the numbers (from 1) of the first few
+    // of them, and how many there were in all.
+    QList<qint64> longLines;
+    qint64 longLineCount = 0;
+    // The file was larger than maxFileBytes, and only that much of it was read.
+    bool cutShort = false;
+    // The system's words for a file that cannot be read; otherwise what was left out of the list,
+    // or nothing when the whole file became the list.
     QString reason;
 };
 
 // Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF,
 // nothing is trimmed; the text is UTF-8 (a leading byte-order mark dropped) or, where it is not
-// valid UTF-8, Windows-1252. Only a regular file is read: a folder, a
-// pipe or a device in its place is reported as unreadable, never waited on. Reading stops at the
-// first line beyond the slots, and a file with a line longer than maxLineBytes is reported as
-// unreadable, leaving the slots as they were; so a huge file is never read whole. The file is
-// always closed on return.
+// valid UTF-8, Windows-1252. Only a regular file is read: a folder, a pipe or a device in its
+// place is reported as unreadable, never waited on. A line longer than maxLineBytes is left out
+// and the list keeps the others; reading stops at the first entry beyond the slots and after
+// maxFileBytes, so a huge file is never read whole. The file is always closed on return.
 LoadResult load(const QString& fileName, Slots& slots);
 
 } // namespace wordlist

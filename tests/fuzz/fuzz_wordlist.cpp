@@ -1,11 +1,13 @@
 // libFuzzer target for the word-list reader. Whatever the bytes of a list file, the reader must
-// store exactly the file's lines by the list format, at most 5001 of them, and nothing past them.
+// store exactly the file's lines by the list format, leaving out the lines that are too long, at
+// most 5001 of them, and nothing past them.
 // The expected entries come from a second, plain reading of the same bytes written here for the
 // check: split first, then decoded line by line.
 #include "suggest/wordlist.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -128,7 +130,8 @@ struct Expected
 {
     wordlist::LoadResult::Status status = wordlist::LoadResult::Status::Ok;
     std::vector<std::u16string> entries;
-    std::size_t longLine = 0;
+    // The numbers of the lines left out for their length.
+    std::vector<qint64> longLines;
 };
 
 Expected plainReading(std::string_view bytes)
@@ -137,16 +140,17 @@ Expected plainReading(std::string_view bytes)
     // A leading byte-order mark is no part of the text.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    std::vector<std::string_view> lines = plainLines(bytes);
-    if (lines.size() > std::size_t(wordlist::capacity)) {
-        lines.resize(wordlist::capacity);
-        expected.status = wordlist::LoadResult::Status::TooLong;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > std::size_t(wordlist::maxLineBytes)) {
-            expected.status = wordlist::LoadResult::Status::Unreadable;
-            expected.longLine = i + 1;
-            return expected;
+    // Long lines are left out and take no slot; the first line that finds no slot ends the list.
+    std::vector<std::string_view> lines;
+    const std::vector<std::string_view> all = plainLines(bytes);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].size() > std::size_t(wordlist::maxLineBytes)) {
+            expected.longLines.push_back(qint64(i + 1));
+        } else if (lines.size() == std::size_t(wordlist::capacity)) {
+            expected.status = wordlist::LoadResult::Status::TooManyLines;
+            break;
+        } else {
+            lines.push_back(all[i]);
         }
     }
 
@@ -188,9 +192,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("count out of range", result.count);
     if (result.status != expected.status)
         fail("wrong status", int(result.status));
-    if (expected.longLine &&
-        !result.reason.startsWith(QStringLiteral("line %1 ").arg(expected.longLine)))
-        fail("the reason names the wrong line", long(expected.longLine));
+    if (result.longLineCount != qint64(expected.longLines.size()))
+        fail("wrong number of long lines", long(result.longLineCount));
+    if (result.longLines.size() != std::min<qsizetype>(wordlist::namedLongLines,
+                                                       qsizetype(expected.longLines.size())))
+        fail("too few or too many long lines named", long(result.longLines.size()));
+    for (qsizetype i = 0; i < result.longLines.size(); ++i) {
+        if (result.longLines[i] != expected.longLines[std::size_t(i)])
+            fail("a wrong long line named", long(i));
+    }
+    if (result.reason.isEmpty() !=
+        (expected.longLines.empty() && expected.status == wordlist::LoadResult::Status::Ok))
+        fail("a reason given or missing");
     if (std::size_t(result.count) != expected.entries.size())
         fail("wrong count", result.count);
     for (int i = 0; i < result.count; ++i) {

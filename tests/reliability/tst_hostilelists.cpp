@@ -38,12 +38,12 @@ void tst_HostileLists::startUpCopes_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("problem");
 
-    const QString tooLong =
-        QStringLiteral("line 1 is too long for a word list (more than 10000 bytes)");
     const QString notRegular = QStringLiteral("it is not a regular file");
 
-    QTest::newRow("one line of 50 MB is refused, not read whole")
-        << Kind::Bytes << QByteArray(50 * 1000 * 1000, 'w') << 0 << QStringList() << tooLong;
+    QTest::newRow("a line of 50 MB is left out and the entries around it kept")
+        << Kind::Bytes << QByteArray("before\r\n" + QByteArray(50 * 1000 * 1000, 'w') + "\r\nafter")
+        << 2 << QStringList{QStringLiteral("before"), QStringLiteral("after")}
+        << QStringLiteral("line 2 is longer than 10000 bytes and was left out");
 
     QByteArray million;
     for (int line = 1; line <= 1000000; ++line)
@@ -80,8 +80,10 @@ void tst_HostileLists::startUpCopes_data()
     QTest::newRow("a link that points at itself")
         << Kind::LinkLoop << QByteArray() << 0 << QStringList()
         << QString::fromLocal8Bit(std::strerror(ELOOP));
-    QTest::newRow("a sparse file of a terabyte is refused, not read whole")
-        << Kind::SparseTerabyte << QByteArray() << 0 << QStringList() << tooLong;
+    QTest::newRow("a sparse file of a terabyte is not read whole")
+        << Kind::SparseTerabyte << QByteArray() << 0 << QStringList()
+        << QStringLiteral("line 1 is longer than 10000 bytes and was left out; the file is larger "
+                          "than 64 MB: only its first 64 MB were read");
 }
 
 void tst_HostileLists::startUpCopes()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void readsTheLineFormat();
     void keepsAtMost5001Lines_data();
     void keepsAtMost5001Lines();
+    void leavesOutOnlyTheLinesTooLong_data();
+    void leavesOutOnlyTheLinesTooLong();
     void reportsAFileThatCannotBeRead_data();
     void reportsAFileThatCannotBeRead();
 
@@ -113,9 +115,11 @@ void tst_WordList::keepsAtMost5001Lines_data()
     QTest::newRow("5001 lines with no terminator after the last fill every slot")
         << 5001 << QByteArray() << Status::Ok;
     QTest::newRow("5002 lines keep the first 5001")
-        << 5002 << QByteArray("\r\n") << Status::TooLong;
+        << 5002 << QByteArray("\r\n") << Status::TooManyLines;
     QTest::newRow("an empty 5002nd line counts as a line too")
-        << 5001 << QByteArray("\r\n\r\n") << Status::TooLong;
+        << 5001 << QByteArray("\r\n\r\n") << Status::TooManyLines;
+    QTest::newRow("a line left out for its length takes no slot")
+        << 5001 << QByteArray("\r\n" + QByteArray(10001, 'y')) << Status::Ok;
 }
 
 void tst_WordList::keepsAtMost5001Lines()
@@ -136,9 +140,69 @@ void tst_WordList::keepsAtMost5001Lines()
     QCOMPARE(result.count, 5001);
     QCOMPARE(slots->front(), QStringLiteral("line 1"));
     QCOMPARE(slots->back(), QStringLiteral("line 5001"));
-    if (status == Status::TooLong)
+    if (status == Status::TooManyLines)
         QCOMPARE(result.reason,
                  QStringLiteral("more than 5001 lines: only the first 5001 are used"));
+}
+
+void tst_WordList::leavesOutOnlyTheLinesTooLong_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray limit(10000, 'x');
+    const QByteArray over(10001, 'y');
+    QTest::newRow("10000 bytes are an entry, 10001 are left out and named")
+        << QByteArray("a\r\n" + limit + "\r\n" + over + "\r\nb")
+        << QStringList{QStringLiteral("a"), QString::fromLatin1(limit), QStringLiteral("b")}
+        << QStringLiteral("line 3 is longer than 10000 bytes and was left out");
+    QTest::newRow("the byte-order mark is no part of the first line's length")
+        << QByteArray("\xEF\xBB\xBF" + limit) << QStringList{QString::fromLatin1(limit)}
+        << QString();
+    QTest::newRow("a long last line without a terminator is left out")
+        << QByteArray("a\r\n" + over) << QStringList{QStringLiteral("a")}
+        << QStringLiteral("line 2 is longer than 10000 bytes and was left out");
+    QTest::newRow("a line of 200 KB, longer than one read, is left out whole")
+        << QByteArray("a\n" + QByteArray(200000, 'z') + "\rb\r")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+        << QStringLiteral("line 2 is longer than 10000 bytes and was left out");
+    QTest::newRow("two long lines are both named")
+        << QByteArray(over + "\nmiddle\n" + over)
+        << QStringList{QStringLiteral("middle")}
+        << QStringLiteral("lines 1 and 3 are longer than 10000 bytes and were left out");
+
+    QByteArray eight;
+    QStringList kept;
+    for (int line = 1; line <= 16; ++line) {
+        if (line % 2 == 0) {
+            eight += over + "\r\n";
+        } else {
+            eight += QByteArray::number(line) + "\r\n";
+            kept << QString::number(line);
+        }
+    }
+    QTest::newRow("the first five long lines are named, the rest counted")
+        << eight << kept
+        << QStringLiteral("lines 2, 4, 6, 8, 10 and 3 more are longer than 10000 bytes and were "
+                          "left out");
+}
+
+void tst_WordList::leavesOutOnlyTheLinesTooLong()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, reason);
+
+    auto slots = std::make_unique<wordlist::Slots>();
+    const LoadResult result = wordlist::load(writeFile(bytes), *slots);
+
+    QCOMPARE(result.status, Status::Ok);
+    QCOMPARE(result.count, entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE((*slots)[i], entries.at(i));
+    QCOMPARE((*slots)[entries.size()], QString());
+    QCOMPARE(result.reason, reason);
 }
 
 void tst_WordList::reportsAFileThatCannotBeRead_data()
