@@ -4,56 +4,81 @@
 #include "app/writeideas.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Looked at before the toolkit starts, so that --version and --help work without a display.
-int handleArguments(int argc, char** argv, bool* handled)
+bool is(const char* argument, const char* option)
 {
-    *handled = argc > 1;
-    if (argc <= 1)
-        return 0;
-    const char* argument = argv[1];
-    if (argc == 2 && std::strcmp(argument, "--version") == 0) {
-        std::printf("%s %s\n", appinfo::name.data(), appinfo::version.data());
-        return 0;
+    return std::strcmp(argument, option) == 0;
+}
+
+void printHelp()
+{
+    // The folders as this user's environment gives them, in the order they are looked in.
+    QStringList folders;
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir::cleanPath(data + QStringLiteral("/brellin"));
+    std::printf("Usage: brellin [--help | --version]\n"
+                "\n"
+                "Brellin offers first words, three words to work in and a subject, drawn at\n"
+                "random, and a page to write on.\n"
+                "\n"
+                "Each word list, firstwords.txt, otherwords.txt and suggestions.txt, is read\n"
+                "from the first of these folders that has it:\n"
+                "  the folder Brellin is started in\n");
+    for (const QString& folder : folders)
+        std::printf("  %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+    std::printf("\n"
+                "To make a list your own, copy it into your own folder, the second above, and\n"
+                "edit the copy there:\n"
+                "  mkdir -p %s\n"
+                "  cp %s/otherwords.txt %s/\n"
+                "  editor %s/otherwords.txt\n"
+                "\n"
+                "  -h, --help     show this help and exit\n"
+                "      --version  show the version and exit\n",
+                qPrintable(folders.value(0)), BRELLIN_INSTALLED_LISTS, qPrintable(folders.value(0)),
+                qPrintable(folders.value(0)));
+}
+
+// --version and --help are answered before the toolkit starts, so that they work without a
+// display.
+bool answered(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (is(argv[i], "--version")) {
+            std::printf("%s %s\n", appinfo::name.data(), appinfo::version.data());
+            return true;
+        }
+        if (is(argv[i], "--help") || is(argv[i], "-h")) {
+            printHelp();
+            return true;
+        }
     }
-    if (argc == 2 && (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)) {
-        std::printf("Usage: brellin [--help | --version]\n"
-                    "\n"
-                    "Brellin offers first words, three words to work in and a subject, drawn at\n"
-                    "random, and a page to write on. It reads firstwords.txt, otherwords.txt and\n"
-                    "suggestions.txt from the folder it is started in.\n"
-                    "\n"
-                    "  -h, --help     show this help and exit\n"
-                    "      --version  show the version and exit\n");
-        return 0;
-    }
-    // The first argument that is not one of the two above is the one to complain about.
-    const bool firstKnown = std::strcmp(argument, "--version") == 0 ||
-                            std::strcmp(argument, "--help") == 0 ||
-                            std::strcmp(argument, "-h") == 0;
-    std::fprintf(stderr,
-                 "brellin: unexpected argument '%s'\n"
-                 "Brellin takes no arguments; try 'brellin --help'.\n",
-                 firstKnown ? argv[2] : argument);
-    return 2;
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bool handled = false;
-    const int status = handleArguments(argc, argv, &handled);
-    if (handled)
-        return status;
+    if (answered(argc, argv))
+        return 0;
 
+    // The toolkit takes its own options (-platform, -display, -style, a session manager's
+    // -session and the rest) out of the arguments. Whatever is left, a file name from a file
+    // manager's "open with" say, the program has no use for, but it still starts.
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        std::fprintf(stderr, "%s: ignoring the argument '%s': Brellin takes no arguments\n",
+                     appinfo::name.data(), argv[i]);
     QApplication::setApplicationName(appinfo::name);
     QApplication::setApplicationVersion(appinfo::version);
     QApplication::setOrganizationName(appinfo::name);

@@ -5,16 +5,40 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <QStandardPaths>
+
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
+
+bool mayWriteIn(const QString& folder)
+{
+    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+// Where the first save starts: the working folder where the user may write there, as in a folder
+// of their own that they started the program from; otherwise (started from a menu in a folder of
+// the system's) their Documents folder, otherwise their home folder.
+QString firstSaveFolder()
+{
+    const QString working = QDir::currentPath();
+    if (mayWriteIn(working))
+        return working;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(documents).isDir() && mayWriteIn(documents))
+        return documents;
+    return QDir::homePath();
+}
 
 // The box's text as the user typed it. toPlainText() would also turn every no-break space into a
 // plain one; here only the box's paragraph and line separators become line feeds.
@@ -54,6 +78,7 @@ QFileDialog* writeideas::CommonDialog1()
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setWindowModality(Qt::ApplicationModal);
+        m_saveDialog->setDirectory(firstSaveFolder());
     }
     return m_saveDialog;
 }
@@ -74,8 +99,12 @@ void writeideas::Imgsave_Click()
         return;
 
     QString reason;
-    if (textfile::save(state.savename, typedText(Txttypewindow), &reason))
+    if (textfile::save(state.savename, typedText(Txttypewindow), &reason)) {
+        // The next save starts in this file's folder with its name, also where a whole path was
+        // typed into the name box, which the dialog itself would not follow.
+        dialog->selectFile(state.savename);
         return;
+    }
     const QString name = QDir::toNativeSeparators(state.savename);
     std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),
                  qPrintable(reason));

@@ -151,9 +151,9 @@ void TestStartup::unreadableListIsReportedAndOthersLoad_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QString>("reason");
     QTest::newRow("first list missing")
-        << QStringLiteral("firstwords.txt") << false << QStringLiteral("No such file or directory");
+        << QStringLiteral("firstwords.txt") << false << QStringLiteral("was not found");
     QTest::newRow("other words missing")
-        << QStringLiteral("otherwords.txt") << false << QStringLiteral("No such file or directory");
+        << QStringLiteral("otherwords.txt") << false << QStringLiteral("was not found");
     QTest::newRow("a folder in the subjects' place")
         << QStringLiteral("suggestions.txt") << true << QStringLiteral("folder");
 }

@@ -1,5 +1,5 @@
-// The program's command line: --version and --help answer without a display, and anything else
-// is refused with a message that names it.
+// The program's command line: --version and --help answer without a display. Every other
+// argument is the toolkit's or ignored; tests/e2e/arguments.sh starts the program with those.
 #include <QProcess>
 #include <QtTest>
 
@@ -15,46 +15,31 @@ private Q_SLOTS:
 void TestCommandLine::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("output"); // what standard output starts with
-    QTest::addColumn<QString>("error");  // what standard error holds; empty: nothing at all
 
     const QString usage = QStringLiteral("Usage: brellin [--help | --version]\n");
+    const QString version = QStringLiteral("brellin " BRELLIN_VERSION "\n");
     QTest::newRow("--version prints the name and version")
-        << QStringList{QStringLiteral("--version")} << true
-        << QStringLiteral("brellin " BRELLIN_VERSION "\n") << QString();
+        << QStringList{QStringLiteral("--version")} << version;
     QTest::newRow("--help prints the usage")
-        << QStringList{QStringLiteral("--help")} << true << usage << QString();
-    QTest::newRow("-h prints the usage too")
-        << QStringList{QStringLiteral("-h")} << true << usage << QString();
-    QTest::newRow("an unknown option is refused by name")
-        << QStringList{QStringLiteral("--verbose")} << false << QString()
-        << QStringLiteral("unexpected argument '--verbose'");
-    QTest::newRow("a file name is refused")
-        << QStringList{QStringLiteral("story.txt")} << false << QString()
-        << QStringLiteral("unexpected argument 'story.txt'");
-    QTest::newRow("an argument after --version is refused")
-        << QStringList{QStringLiteral("--version"), QStringLiteral("--help")} << false << QString()
-        << QStringLiteral("unexpected argument '--help'");
-    QTest::newRow("a toolkit option is refused like any other")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} << false
-        << QString() << QStringLiteral("unexpected argument '-platform'");
-    QTest::newRow("an empty argument is refused")
-        << QStringList{QString()} << false << QString() << QStringLiteral("unexpected argument ''");
+        << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("-h prints the usage too") << QStringList{QStringLiteral("-h")} << usage;
+    QTest::newRow("--version among other arguments still answers")
+        << QStringList{QStringLiteral("notes.txt"), QStringLiteral("--version")} << version;
 }
 
 void TestCommandLine::answers()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, succeeds);
     QFETCH(QString, output);
-    QFETCH(QString, error);
 
     // No display and no platform: were the window toolkit started, it would fail, so a clean
     // answer shows that the arguments are dealt with before it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1StringView(name));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/home/writer/.data"));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/opt/share:/usr/share/"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(BRELLIN_EXECUTABLE), arguments);
@@ -63,14 +48,16 @@ void TestCommandLine::answers()
 
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     const QString err = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitCode() == 0, succeeds);
-    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
-    if (error.isEmpty()) {
-        QVERIFY2(err.isEmpty(), qPrintable(err));
-    } else {
-        QVERIFY2(err.contains(error), qPrintable(err));
-        QVERIFY2(err.contains(QLatin1StringView("brellin --help")), qPrintable(err));
-    }
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(out.startsWith(output), qPrintable(out));
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    // The help names the folders the lists are looked for in, in the order they are looked in.
+    if (output.startsWith(QLatin1StringView("Usage")))
+        QVERIFY2(out.contains(QStringLiteral("  the folder Brellin is started in\n"
+                                             "  /home/writer/.data/brellin\n"
+                                             "  /opt/share/brellin\n"
+                                             "  /usr/share/brellin\n")),
+                 qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void holdsEveryFile_data();
     void holdsEveryFile();
     void iconsHaveTheSizeTheirFolderNames();
-    void desktopEntryStartsTheProgramBesideItsLists();
+    void desktopEntryStartsTheInstalledProgram();
     void metadataLaunchesTheDesktopEntry();
     void validatorsAcceptTheDesktopFiles();
     void manualPageFormatsCleanly();
@@ -67,13 +67,14 @@ void TestInstallTree::iconsHaveTheSizeTheirFolderNames()
     }
 }
 
-void TestInstallTree::desktopEntryStartsTheProgramBesideItsLists()
+void TestInstallTree::desktopEntryStartsTheInstalledProgram()
 {
     const auto entry = readDesktopEntry(
         installed(QStringLiteral("share/applications/org.brellin.Brellin.desktop")));
-    // The program reads its lists from its working directory, so the entry must start it there.
-    const QString folder = entry.value(QStringLiteral("Path"));
-    QCOMPARE(folder, installed(QStringLiteral("share/brellin")));
+    // Started where the desktop starts it, the user's home folder: the program finds the lists
+    // in the data folder, and the save dialog opens where the user may write.
+    QVERIFY(!entry.contains(QStringLiteral("Path")));
+    const QString folder = installed(QStringLiteral("share/brellin"));
     for (const char* name : {"firstwords.txt", "otherwords.txt", "suggestions.txt"}) {
         QFile shipped(QStringLiteral(BRELLIN_SOURCE_DIR "/data/") + QLatin1StringView(name));
         QFile found(QDir(folder).filePath(QLatin1StringView(name)));

@@ -109,7 +109,7 @@ void TestPackage::desktopEntryPointsIntoUsr()
     QVERIFY2(extract.finished && extract.exitCode == 0, qPrintable(extract.errors));
     const auto entry = readDesktopEntry(
         root + QStringLiteral("/usr/share/applications/org.brellin.Brellin.desktop"));
-    QCOMPARE(entry.value(QStringLiteral("Path")), QStringLiteral("/usr/share/brellin"));
+    QVERIFY(!entry.contains(QStringLiteral("Path")));
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("/usr/bin/brellin"));
 }
 
