@@ -188,9 +188,9 @@ write_list() {
     done
 }
 
-# Starts the program in the working folder and waits for its splash.
+# start_app [ARGUMENT...]: starts the program in the working folder and waits for its splash.
 start_app() {
-    (cd "$WORK" && exec "$E2E_BRELLIN") >"$E2E_TMP/app.log" 2>&1 &
+    (cd "$WORK" && exec "$E2E_BRELLIN" "$@") >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_until 10000 "the splash window" find_splash
 }
