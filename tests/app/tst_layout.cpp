@@ -1,64 +1,216 @@
-// The main window's face: every control where the table puts it, stacked and tabbed as the
+// The main window's face: every control where the design puts it, stacked and tabbed as the
 // user expects, and staying put whatever happens to the window.
 #include "common/appfixture.h"
 
 #include "app/board.h"
-#include "app/controltable.h"
 #include "app/picturebutton.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The window's controls, written down here from the window's design and not from the program's
+// own table, so that a wrong number there cannot pass: place and size in pixels, kind, font size
+// and weight, tab index (text boxes), text (labels), tooltip and picture size (pictures). In
+// stacking order: a text box lies above every picture and label, and among pictures and labels,
+// and among text boxes, an earlier row lies above a later one.
+struct Control
+{
+    const char* name;
+    const char* kind; // "line", "box", "scrolled box", "label", "picture" or "stretched picture"
+    QRect rect;
+    qreal points = 0;
+    bool bold = false;
+    int tabIndex = -1;
+    const char* text = nullptr;
+    const char* toolTip = nullptr;
+    QSize picture = {};
+};
+
+// clang-format off
+const Control designed[] = {
+    {"Txthours", "line", {144, 496, 33, 33}, 18, true, 10},
+    {"txtmins", "line", {176, 496, 33, 33}, 18, true, 8},
+    {"txtseconds", "line", {208, 496, 33, 33}, 18, true, 7},
+    {"Txttypewindow", "scrolled box", {344, 24, 401, 449}, 12, true, 6},
+    {"txtsuggest", "box", {24, 240, 249, 65}, 9.75, true, 2},
+    {"txtkeyword", "box", {24, 136, 249, 49}, 9.75, true, 1},
+    {"txtfirstwds", "box", {24, 16, 249, 57}, 9.75, true, 0},
+    {"Imgzero", "stretched picture", {216, 440, 45, 44}, 0, false, -1, nullptr, nullptr, {61, 44}},
+    {"Label1", "label", {144, 528, 129, 25}, 8.25, true, -1, "Hour   Min    Sec"},
+    {"Imgsave", "stretched picture", {632, 504, 143, 35}, 0, false, -1, nullptr,
+     "lets you save as a text file", {159, 34}},
+    {"Imgcopy", "stretched picture", {472, 504, 159, 35}, 0, false, -1, nullptr,
+     "copies your work to the clipboard for you to paste somewhere else", {159, 35}},
+    {"Imgerase", "stretched picture", {320, 504, 149, 37}, 0, false, -1, nullptr,
+     "erases your work from the typing window", {149, 37}},
+    {"Imgexit", "stretched picture", {16, 488, 105, 53}, 0, false, -1, nullptr, nullptr, {111, 53}},
+    {"Imgwatchoff", "stretched picture", {136, 440, 77, 44}, 0, false, -1, nullptr, nullptr, {109, 44}},
+    {"Imgwatch", "stretched picture", {136, 440, 77, 44}, 0, false, -1, nullptr, nullptr, {109, 44}},
+    {"Imggopink", "picture", {160, 88, 37, 35}, 0, false, -1, nullptr, nullptr, {37, 35}},
+    {"Imggolilac", "picture", {160, 200, 37, 33}, 0, false, -1, nullptr, nullptr, {37, 33}},
+    {"Imggoblue", "picture", {160, 320, 37, 35}, 0, false, -1, nullptr, nullptr, {37, 35}},
+    {"Lbltimer", "label", {136, 408, 161, 57}, 13.5, false, -1, "Time yourself!"},
+    {"Lblsug", "label", {16, 312, 105, 41}, 12, true, -1, "Suggested subjects"},
+    {"Lblkeywds", "label", {16, 192, 153, 41}, 12, true, -1, "Other words"},
+    {"Lblfirstwds", "label", {16, 88, 145, 17}, 12, true, -1, "First words/Titles"},
+};
+// clang-format on
+
+bool isTextBox(const Control& control)
+{
+    return control.tabIndex >= 0;
+}
+
+// How far the picture a widget shows lies from the given picture, on average over its pixels.
+double distance(const QImage& shown, const QImage& expected)
+{
+    double sum = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        }
+    return sum / (shown.width() * shown.height());
+}
+
+} // namespace
+
 class TestLayout : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void controlsStandWhereTheTableSays();
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
+    void stackingAndTabOrderFollowTheDesign();
     void windowHasCaptionMenusAndButtons();
     void nothingMovesWhenWindowIsResized();
     void picturesLieAboveTheCaptionsTheyOverlap_data();
     void picturesLieAboveTheCaptionsTheyOverlap();
-    void onlyWritingPadPicturesHaveTooltips();
     void tabVisitsTextBoxesInOrderAndBack();
     void captionsShowUncut();
     void onlyTypingBoxScrolls();
 };
 
-void TestLayout::controlsStandWhereTheTableSays()
+void TestLayout::controlsStandAsDesigned_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < int(std::size(designed)); ++row)
+        QTest::newRow(designed[row].name) << row;
+}
+
+void TestLayout::controlsStandAsDesigned()
+{
+    QFETCH(int, row);
+    const Control& control = designed[row];
+    const QString kind = QString::fromLatin1(control.kind);
+    AppFixture app;
+    writeideas* main = app.startAndDismiss();
+    QWidget* widget = main->board->findChild<QWidget*>(QString::fromLatin1(control.name),
+                                                       Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), control.rect);
+    QCOMPARE(widget->toolTip(), QString::fromLatin1(control.toolTip));
+
+    if (kind.endsWith(QLatin1String("picture"))) {
+        auto* picture = qobject_cast<PictureButton*>(widget);
+        QVERIFY(picture);
+        QCOMPARE(picture->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), control.picture);
+        // Drawn stretched to the control, or at its own size from the corner: whichever the
+        // design says must be the nearer to what shows.
+        const QImage shown = picture->grab().toImage();
+        const QImage own = picture->pixmap().toImage();
+        QImage natural(shown.size(), QImage::Format_ARGB32);
+        natural.fill(Qt::transparent);
+        QPainter(&natural).drawImage(0, 0, own);
+        const QImage stretched = own.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+        const double toStretched = distance(shown, stretched);
+        const double toNatural = distance(shown, natural);
+        if (kind.startsWith(QLatin1String("stretched")))
+            QVERIFY2(toStretched <= toNatural, qPrintable(QString::number(toNatural)));
+        else
+            QVERIFY2(toNatural <= toStretched, qPrintable(QString::number(toStretched)));
+        return;
+    }
+
+    QCOMPARE(widget->font().pointSizeF(), control.points);
+    QCOMPARE(widget->font().weight(), control.bold ? QFont::Bold : QFont::Normal);
+    QVERIFY(!widget->font().italic() && !widget->font().underline());
+    if (kind == QLatin1String("label")) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromLatin1(control.text));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QVERIFY(label->wordWrap());
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 control.name == QByteArrayView("Label1")
+                     ? QColor(Qt::white)
+                     : QApplication::palette().color(QPalette::WindowText));
+    } else if (kind == QLatin1String("line")) {
+        QVERIFY(qobject_cast<QLineEdit*>(widget));
+    } else {
+        auto* box = qobject_cast<QPlainTextEdit*>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->verticalScrollBarPolicy(), kind == QLatin1String("scrolled box")
+                                                     ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void TestLayout::stackingAndTabOrderFollowTheDesign()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    for (const ControlRow& row : mainWindowControls()) {
-        auto* widget = main->board->findChild<QWidget*>(QString::fromLatin1(row.name));
-        QVERIFY2(widget, row.name);
-        QCOMPARE(widget->geometry(), row.rect);
-        if (row.kind != ControlKind::Picture) {
-            QCOMPARE(widget->font().pointSizeF(), row.pointSize);
-            QCOMPARE(widget->font().bold(), row.bold);
-            QVERIFY(!widget->font().italic());
-        }
-        if (row.kind == ControlKind::Picture) {
-            QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
-            // Pictures shown at their own size are exactly as large as the picture.
-            auto* picture = static_cast<PictureButton*>(widget);
-            if (!row.stretch)
-                QCOMPARE(picture->pixmap().size(), row.rect.size());
-        }
-        if (row.kind == ControlKind::Label)
-            QCOMPARE(static_cast<QLabel*>(widget)->text(), QString::fromLatin1(row.text));
-    }
-    QCOMPARE(main->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(main->Lbltimer->palette().color(QPalette::WindowText),
-             QApplication::palette().color(QPalette::WindowText));
-    QVERIFY(!main->Lblsug->autoFillBackground());
+
+    // From the top of the stack down: the text boxes, then the pictures and labels.
+    QStringList expected;
+    for (bool textBoxes : {true, false})
+        for (const Control& control : designed)
+            if (isTextBox(control) == textBoxes)
+                expected << QString::fromLatin1(control.name);
+    QStringList stacked;
+    const QObjectList children = main->board->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (auto* widget = qobject_cast<QWidget*>(*child))
+            stacked << widget->objectName();
+    QCOMPARE(stacked, expected);
+
+    // The text boxes in the focus chain, from the first, in the order of their tab indexes.
+    std::vector<const Control*> byTabIndex;
+    for (const Control& control : designed)
+        if (isTextBox(control))
+            byTabIndex.push_back(&control);
+    std::sort(byTabIndex.begin(), byTabIndex.end(),
+              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    QStringList tabbed;
+    for (const Control* control : byTabIndex)
+        tabbed << QString::fromLatin1(control->name);
+    QStringList chain;
+    QWidget* widget = main->txtfirstwds;
+    do {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != main->txtfirstwds && chain.size() < 20);
+    QCOMPARE(chain, tabbed);
 }
 
 void TestLayout::windowHasCaptionMenusAndButtons()
@@ -94,9 +246,10 @@ void TestLayout::nothingMovesWhenWindowIsResized()
     for (const QSize& size : {QSize(500, 300), QSize(1600, 1000)}) {
         main->resize(size);
         QCoreApplication::processEvents();
-        for (const ControlRow& row : mainWindowControls())
-            QCOMPARE(main->board->findChild<QWidget*>(QString::fromLatin1(row.name))->geometry(),
-                     row.rect);
+        for (const Control& control : designed)
+            QCOMPARE(
+                main->board->findChild<QWidget*>(QString::fromLatin1(control.name))->geometry(),
+                control.rect);
     }
     // The background is painted at its own size in the top-left corner, the face colour beyond.
     main->resize(1200, 900);
@@ -136,19 +289,6 @@ void TestLayout::picturesLieAboveTheCaptionsTheyOverlap()
         QCOMPARE(main->state.timing, qint16(1));
         QCOMPARE(main->board->childAt(point), main->Imgwatchoff);
     }
-}
-
-void TestLayout::onlyWritingPadPicturesHaveTooltips()
-{
-    AppFixture app;
-    writeideas* main = app.startAndDismiss();
-    QCOMPARE(main->Imgsave->toolTip(), QStringLiteral("lets you save as a text file"));
-    QCOMPARE(main->Imgcopy->toolTip(),
-             QStringLiteral("copies your work to the clipboard for you to paste somewhere else"));
-    QCOMPARE(main->Imgerase->toolTip(), QStringLiteral("erases your work from the typing window"));
-    for (PictureButton* picture : {main->Imgzero, main->Imgexit, main->Imgwatch, main->Imgwatchoff,
-                                   main->Imggopink, main->Imggolilac, main->Imggoblue})
-        QVERIFY2(picture->toolTip().isEmpty(), qPrintable(picture->objectName()));
 }
 
 void TestLayout::tabVisitsTextBoxesInOrderAndBack()
