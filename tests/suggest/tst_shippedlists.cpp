@@ -87,9 +87,9 @@ void tst_ShippedLists::loadWholeAndDistinct_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("atLeast");
-    QTest::newRow("first words and titles") << QStringLiteral("firstwords.txt") << 400;
-    QTest::newRow("other words") << QStringLiteral("otherwords.txt") << 1500;
-    QTest::newRow("suggested subjects") << QStringLiteral("suggestions.txt") << 400;
+    QTest::newRow("first words and titles") << QStringLiteral("firstwords.txt") << 1500;
+    QTest::newRow("other words") << QStringLiteral("otherwords.txt") << 4000;
+    QTest::newRow("suggested subjects") << QStringLiteral("suggestions.txt") << 1500;
 }
 
 void tst_ShippedLists::loadWholeAndDistinct()

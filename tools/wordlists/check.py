@@ -61,9 +61,10 @@ COMMON = set('''
 # (grey, ladybird, holiday, nappy, dummy, pushchair, got, biscuit, rubber, lift, sweets,
 # courgette, aubergine, coriander, liquorice, yoghurt, towards, judgement).
 AMERICAN = set('''
-    gray grayish grayer grayest ladybug vacation vacationer diaper pacifier stroller gotten
-    cookie eraser elevator candy zucchini eggplant cilantro licorice yogurt toward judgment
-    acknowledgment
+    gray grays grayish grayer grayest ladybug ladybugs vacation vacations vacationer diaper
+    diapers pacifier pacifiers stroller strollers gotten cookie cookies eraser erasers
+    elevator elevators candy candies zucchini eggplant eggplants cilantro licorice yogurt
+    toward judgment acknowledgment
 '''.split())
 # -ize words whose -ise spelling is another word.
 IZE_KEPT = re.compile(r'^(prize|seize)')
@@ -87,8 +88,8 @@ def sources(folder):
     return kinds
 
 
-def shipped(filename, data=DATA):
-    with open(os.path.join(data, filename), encoding='utf-8') as f:
+def shipped(filename):
+    with open(os.path.join(DATA, filename), encoding='utf-8') as f:
         return f.read().split('\n')[:-1]
 
 
@@ -111,7 +112,8 @@ def check_uptodate():
             print('build.sh failed:\n' + run.stderr)
             return 1
         stale = [f for _, _, f, _ in LISTS
-                 if not filecmp.cmp(os.path.join(out, f), os.path.join(DATA, f), shallow=False)]
+                 if not os.path.isfile(os.path.join(DATA, f))
+                 or not filecmp.cmp(os.path.join(out, f), os.path.join(DATA, f), shallow=False)]
     for f in stale:
         print(f'data/{f} is not what tools/wordlists makes: run make lists')
     return 1 if stale else 0
@@ -169,18 +171,20 @@ def check_balance():
         for kind, kind_entries in kinds:
             for e in kind_entries:
                 kind_of.setdefault(e, kind)
-        share = collections.Counter(kind_of.get(e, '(no kind file)') for e in entries)
+        share = collections.Counter(kind_of.get(e) for e in entries)
         print(f'{title}: {n} entries')
-        for kind, _ in kinds + [('(no kind file)', None)]:
-            if share[kind] or kind != '(no kind file)':
-                print(f'  {kind:24} {share[kind]:5}  {100 * share[kind] / max(n, 1):5.1f}%')
+        for kind, _ in kinds:
+            print(f'  {kind:24} {share[kind]:5}  {100 * share[kind] / max(n, 1):5.1f}%')
             if share[kind] < KIND_SHARE * n:
                 problems.append(f'{title}: {kind} holds {share[kind]} of {n} entries')
+        if share[None]:
+            problems.append(f'{title}: {share[None]} entries come from no kind file')
 
         if folder == 'otherwords':
             parts = collections.Counter()
             for kind, count in share.items():
-                parts[kind.split('-')[0]] += count
+                if kind:
+                    parts[kind.split('-')[0]] += count
             for part in ('nouns', 'verbs', 'adjectives'):
                 if parts[part] < PART_SHARE * n:
                     problems.append(f'{title}: {parts[part]} {part} of {n}')
@@ -242,14 +246,15 @@ def check_spelling():
         entries = shipped(filename)
         run = subprocess.run(command + ['-l'], input='\n'.join(entries) + '\n',
                              capture_output=True, text=True, encoding='utf-8', check=True)
-        for word in sorted(set(run.stdout.split()) - allowed):
+        unknown = set(run.stdout.split())
+        for word in sorted(w for w in unknown if re.sub(r"'s$", '', w) not in allowed):
             where = next((e for e in entries if word in e), '')
             problems.append(f'{title}: "{word}" is not in en_GB, in "{where}"')
 
         # The en_GB dictionary takes -ize and some American words too; British lists do not.
         tokens = set(w for e in entries for w in words(e))
         for w in sorted(tokens):
-            if w in AMERICAN or (w.endswith('s') and w[:-1] in AMERICAN):
+            if w in AMERICAN:
                 problems.append(f'{title}: "{w}" is American usage')
         ize = {w: re.sub(r'iz(e|es|ed|ing|ation|ations|er|ers)$', r'is\1', w)
                for w in tokens if re.search(r'iz(e|es|ed|ing|ation|ations|er|ers)$', w)
