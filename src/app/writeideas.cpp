@@ -17,6 +17,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -38,6 +41,19 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     // 900 x 573 under the menu bar, its left edge 21 pixels off the screen, 42 pixels down.
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(-21, 42, 900, 573 + menuHeight);
+
+#if QT_CONFIG(sessionmanager)
+    // Logging out with unsaved writing asks as EXIT does, where the session manager lets the
+    // program ask; where it does not, the program ends as it would have.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (hasUnsavedWriting() && manager.allowsInteraction()) {
+            if (confirmLeaving())
+                manager.release();
+            else
+                manager.cancel();
+        }
+    });
+#endif
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -172,6 +188,8 @@ void writeideas::createControls()
 
     Imgwatchoff->hide();
     txtfirstwds->setFocus();
+    // Setting the boxes up is no writing of the user's.
+    Txttypewindow->document()->setModified(false);
 }
 
 void writeideas::connectHandlers()
@@ -215,12 +233,46 @@ void writeideas::showsplash()
 
 void writeideas::Imgexit_Click()
 {
-    endProgram();
+    if (confirmLeaving())
+        endProgram();
+}
+
+bool writeideas::hasUnsavedWriting() const
+{
+    // The document's own flag: a save clears it, and every change to the text sets it again. A
+    // box that was emptied counts too, since Ctrl+Z can still bring back what was in it; a box
+    // that never held anything does not.
+    return Txttypewindow->document()->isModified();
+}
+
+bool writeideas::confirmLeaving()
+{
+    if (!hasUnsavedWriting())
+        return true;
+    QMessageBox box(QMessageBox::Warning, appinfo::name,
+                    QStringLiteral("Your writing has not been saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(
+        Txttypewindow->document()->isEmpty()
+            ? QStringLiteral("The typing box is empty now; Ctrl+Z in it brings back what was there.")
+            : QStringLiteral("Save it before Brellin closes?"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setObjectName(QStringLiteral("unsavedWriting"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveWriting();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void writeideas::endProgram()
 {
-    // Every window goes at once; nothing is asked and nothing runs on the way out.
+    // Every window goes at once; nothing more is asked and nothing runs on the way out.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);
@@ -230,6 +282,10 @@ void writeideas::closeEvent(QCloseEvent* event)
 {
     // Closing the main window from its title bar ends the program as EXIT does, so that it
     // never runs on without a main window.
+    if (!confirmLeaving()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     endProgram();
 }

@@ -97,6 +97,12 @@ private:
     void grabsuggs();
     void loadList(const char* fileName, wordlist::Slots& list, int& count);
     void showLoadProblems();
+    // Saves the writing through the save dialog; true when it was written.
+    bool saveWriting();
+    // Whether leaving may throw away writing that was never saved.
+    bool hasUnsavedWriting() const;
+    // Asks before unsaved writing goes: true when the program may end.
+    bool confirmLeaving();
     void endProgram();
 
     RandomDraw m_random;

@@ -85,6 +85,11 @@ QFileDialog* writeideas::CommonDialog1()
 
 void writeideas::Imgsave_Click()
 {
+    saveWriting();
+}
+
+bool writeideas::saveWriting()
+{
     QFileDialog* dialog = CommonDialog1();
     dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
     dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
@@ -96,14 +101,16 @@ void writeideas::Imgsave_Click()
     // rewrites an earlier file.
     state.savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
     if (state.savename.isEmpty())
-        return;
+        return false;
 
     QString reason;
     if (textfile::save(state.savename, typedText(Txttypewindow), &reason)) {
         // The next save starts in this file's folder with its name, also where a whole path was
         // typed into the name box, which the dialog itself would not follow.
         dialog->selectFile(state.savename);
-        return;
+        // What the box holds now is safe on disk; a change from here on makes it unsaved again.
+        Txttypewindow->document()->setModified(false);
+        return true;
     }
     const QString name = QDir::toNativeSeparators(state.savename);
     std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),
@@ -115,4 +122,5 @@ void writeideas::Imgsave_Click()
         QStringLiteral("%1\n\nYour writing is still in the typing box.").arg(reason));
     box.setObjectName(QStringLiteral("saveFailed"));
     box.exec();
+    return false;
 }

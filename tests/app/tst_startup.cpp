@@ -1,6 +1,7 @@
 // The start-up as the user meets it: the splash first, the main window only after a click or a
 // key, and a clear word about any word list that could not be read.
 #include "common/appfixture.h"
+#include "common/modaldriver.h"
 
 #include "app/picturebutton.h"
 
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 class TestStartup : public QObject
 {
@@ -26,8 +29,8 @@ private Q_SLOTS:
     void loadFillsPromptsAndLists();
     void unreadableListIsReportedAndOthersLoad_data();
     void unreadableListIsReportedAndOthersLoad();
-    void exitEndsEventLoopAtOnce();
-    void closingMainWindowEndsProgram();
+    void leavingAsksOnlyWhenWritingWouldBeLost_data();
+    void leavingAsksOnlyWhenWritingWouldBeLost();
 };
 
 void TestStartup::splashComesFirstAndMainWindowStaysHidden()
@@ -199,33 +202,129 @@ void TestStartup::unreadableListIsReportedAndOthersLoad()
         QVERIFY(main->txtkeyword->toPlainText().count(QStringLiteral("  ")) == 2);
 }
 
-void TestStartup::exitEndsEventLoopAtOnce()
-{
-    AppFixture app;
-    writeideas* main = app.startAndDismiss();
-    main->Txttypewindow->setPlainText(QStringLiteral("unsaved words"));
-    main->mnuhelp_Click();
-    main->Imgwatch_Click();
-    QVERIFY(WindowSlot<Frmhelp>::peek()->isVisible());
+namespace {
 
-    QTimer::singleShot(0, main, [main] { QTest::mouseClick(main->Imgexit, Qt::LeftButton); });
-    QEventLoop loop;
-    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
-    QCOMPARE(loop.exec(), 0);
-    QVERIFY(!main->isVisible());
-    QVERIFY(!WindowSlot<Frmhelp>::peek()->isVisible());
+// Runs a way of leaving inside the application's event loop, as the program runs it, and tells
+// whether it ended that loop.
+bool endsTheProgram(const std::function<void()>& leave)
+{
+    QObject context;
+    QTimer::singleShot(0, &context, [&context, leave] {
+        leave();
+        // Still running: the loop ends here, with another code.
+        QTimer::singleShot(0, &context, [] { QCoreApplication::exit(1); });
+    });
+    return QCoreApplication::exec() == 0;
 }
 
-void TestStartup::closingMainWindowEndsProgram()
+QByteArray readAll(const QString& path)
 {
-    // The event loop's ending is proven once, by EXIT above (a request to quit stays pending for
-    // the rest of the process); here the windows must go with the main window.
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost_data()
+{
+    QTest::addColumn<QString>("writing"); // what happened in the typing box before leaving
+    QTest::addColumn<bool>("byExit");     // EXIT, or else the window's close button
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: no question comes
+    QTest::addColumn<QString>("inDialog"); // the name typed into the save dialog, or "cancel"
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QByteArray>("written"); // the file the leaving saved, if any
+
+    using B = QMessageBox::StandardButton;
+    const QByteArray none;
+    QTest::newRow("an empty box and EXIT: ends, nothing asked")
+        << "" << true << B::NoButton << "" << true << none;
+    QTest::newRow("writing saved and unchanged, EXIT: ends, nothing asked")
+        << "saved" << true << B::NoButton << "" << true << none;
+    QTest::newRow("writing changed after a save, close button, Cancel: runs on")
+        << "saved, then typed" << false << B::Cancel << "" << false << none;
+    QTest::newRow("unsaved writing, EXIT, Close without saving: ends")
+        << "typed" << true << B::Discard << "" << true << none;
+    QTest::newRow("unsaved writing, close button, Close without saving: ends")
+        << "typed" << false << B::Discard << "" << true << none;
+    QTest::newRow("unsaved writing, EXIT, Save under a name: written, then ends")
+        << "typed" << true << B::Save << "leaving.txt" << true
+        << QByteArray("Dear diary,\r\nit rained.\r\n");
+    QTest::newRow("unsaved writing, EXIT, Save, the dialog cancelled: runs on")
+        << "typed" << true << B::Save << "cancel" << false << none;
+    QTest::newRow("unsaved writing, EXIT, Save failing: the warning, runs on")
+        << "typed" << true << B::Save << "missing/leaving.txt" << false << none;
+    QTest::newRow("ERASE after a save, EXIT: asked, since Ctrl+Z can still bring it back")
+        << "saved, then erased" << true << B::Cancel << "" << false << none;
+}
+
+void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
+{
+    QFETCH(QString, writing);
+    QFETCH(bool, byExit);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, inDialog);
+    QFETCH(bool, ends);
+    QFETCH(QByteArray, written);
+
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    QTemporaryDir saves;
+    QPlainTextEdit* box = main->Txttypewindow;
+    if (!writing.isEmpty())
+        QTest::keyClicks(box, QStringLiteral("Dear diary,\rit rained."));
+    if (writing.startsWith(QLatin1String("saved"))) {
+        ModalDriver driver;
+        driver.expectSaveDialog(saves.path(), QStringLiteral("first.txt"));
+        main->Imgsave_Click();
+        QCOMPARE(driver.problems(), QStringList());
+    }
+    if (writing.endsWith(QLatin1String("typed")) && writing != QLatin1String("typed"))
+        QTest::keyClicks(box, QStringLiteral(" More."));
+    if (writing.endsWith(QLatin1String("erased")))
+        main->Imgerase_Click();
+    // Whatever happens, the rest of the program goes with it or stays as it was.
     main->mnuhelp_Click();
-    QVERIFY(main->close());
-    QVERIFY(!main->isVisible());
-    QVERIFY(!WindowSlot<Frmhelp>::peek()->isVisible());
+    main->Imgwatch_Click();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(std::min(4, int(box->toPlainText().size())));
+    box->setTextCursor(cursor);
+    const int position = box->textCursor().position();
+    const QString text = box->toPlainText();
+
+    SeenBox question;
+    QString warning;
+    ModalDriver driver;
+    if (answer != QMessageBox::NoButton)
+        driver.expectMessageBox(answer, QStringLiteral("unsavedWriting"), &question);
+    if (inDialog == QLatin1String("cancel"))
+        driver.expectSaveDialogCancelled();
+    else if (!inDialog.isEmpty())
+        driver.expectSaveDialog(saves.path(), inDialog);
+    if (inDialog.startsWith(QLatin1String("missing")))
+        driver.expectSaveWarning(&warning);
+
+    const bool ended = endsTheProgram([&] { byExit ? main->Imgexit_Click() : void(main->close()); });
+
+    QCOMPARE(driver.problems(), QStringList());
+    QCOMPARE(ended, ends);
+    QCOMPARE(main->isVisible(), !ends);
+    QCOMPARE(WindowSlot<Frmhelp>::peek()->isVisible(), !ends);
+    QCOMPARE(box->toPlainText(), text);
+    if (!ends) {
+        QCOMPARE(box->textCursor().position(), position);
+        QCOMPARE(main->state.timing, qint16(1));
+    }
+    if (answer != QMessageBox::NoButton) {
+        QCOMPARE(question.title, QStringLiteral("brellin"));
+        QCOMPARE(question.text, QStringLiteral("Your writing has not been saved."));
+        QCOMPARE(question.buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+        QCOMPARE(question.escapeButton, QMessageBox::Cancel);
+    }
+    if (!warning.isEmpty())
+        QVERIFY2(warning.contains(QStringLiteral("No such file or directory")), qPrintable(warning));
+    QCOMPARE(readAll(saves.filePath(QStringLiteral("leaving.txt"))), written);
 }
 
 QTEST_MAIN(TestStartup)

@@ -8,7 +8,8 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
                                               word lists in FOLDER say what the GO pictures give
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
 
-Both PID commands end with a Press on Exit. A fault is printed to standard error, naming what was
+Both PID commands end with a Press on Exit (and, after the typing box was written in, on "Close
+without saving" in the question that follows). A fault is printed to standard error, naming what was
 expected and what was found, and the client exits 1. Every wait polls with a deadline.
 """
 
@@ -335,9 +336,18 @@ def main_window(app):
     return wait_window(app, "Brellin", {"frame"}, active=False)
 
 
-def exit_program(frame):
+def exit_program(app, frame, unsaved):
     log("Press on Exit")
     press(named(by_role(frame, "push button"), "push buttons")["Exit"])
+    if not unsaved:
+        return
+    log("the question about unsaved writing is announced; Close without saving ends the program")
+    box = wait_window(app, "brellin", {"alert", "dialog"})
+    shown = [label.get_name() for label in by_role(box, "label") if showing(label)]
+    expect("the question's first text", shown[:1], ["Your writing has not been saved."])
+    buttons = named(by_role(box, "push button"), "push buttons")
+    expect("the question's buttons", set(buttons), {"Save", "Close without saving", "Cancel"})
+    press(buttons["Close without saving"])
 
 
 def run(argv):
@@ -361,7 +371,8 @@ def run(argv):
         check_message_box(app, "brellin", args)
     else:
         raise Fault(f"unknown command {command!r}")
-    exit_program(frame)
+    # The typing box was written in and erased, which EXIT asks about first.
+    exit_program(app, frame, unsaved=command == "main")
     return 0
 
 

@@ -415,10 +415,20 @@ expect_ended() {
     ((status == 0)) || fail "the program ended with status $status"
 }
 
-# Clicks EXIT and checks that the program ends at once with status 0.
+# Clicks EXIT and checks that the program ends at once with status 0: nothing is asked when the
+# typing box holds nothing unsaved.
 exit_app() {
     click_control Imgexit
     expect_ended EXIT
+}
+
+# After the typing box was written in: EXIT asks first, and "Close without saving" (Alt+W) ends
+# the program at once with status 0.
+exit_discarding() {
+    click_control Imgexit
+    wait_window brellin
+    key alt+w
+    expect_ended '"Close without saving"'
 }
 
 expect_eq() {

@@ -28,5 +28,5 @@ clipboard_is "" || fail "the clipboard holds '$(clipboard)' after copying an emp
 
 read_box txtfirstwds
 expect_eq "the first-words box after ERASE" "$BOX" "Press go for first words or Titles"
-exit_app
+exit_discarding
 pass

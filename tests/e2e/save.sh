@@ -74,5 +74,5 @@ wait_until 5000 "the dialog to close" window_gone "Save As"
 read_box Txttypewindow
 expect_eq "the typing box after a cancelled save" "$BOX" "short and more"
 expect_eq "the folder after Escape" "$(folder_state)" "$before"
-exit_app
+exit_discarding
 pass

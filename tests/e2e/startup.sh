@@ -43,7 +43,8 @@ read_box Txttypewindow
 expect_eq "the typing box" "$BOX" ""
 screenshot main
 splash_gone || fail "the splash came back"
-exit_app
+# Reading the typing box typed into it, which EXIT asks about.
+exit_discarding
 
 log "dismissing the splash with the space bar"
 start_app
