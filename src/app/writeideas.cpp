@@ -307,6 +307,12 @@ void writeideas::showLoadProblems()
     auto* box =
         new QMessageBox(QMessageBox::Warning, appinfo::name, headline, QMessageBox::Ok, this);
     box->setInformativeText(m_loadProblems.join(u'\n'));
+    // The box is as wide as its headline by itself, which would break the folders' long names
+    // at every other word; give the details room for a line of some length.
+    if (auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        details->setMinimumWidth(
+            qMin(details->fontMetrics().horizontalAdvance(box->informativeText()),
+                 details->fontMetrics().averageCharWidth() * 70));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("loadProblems"));
     box->open();
