@@ -9,7 +9,7 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                  libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base dbus-daemon at-spi2-core python3-gi \
-                 gir1.2-atspi-2.0 hunspell hunspell-en-gb
+                 gir1.2-atspi-2.0 hunspell hunspell-en-gb python3
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # Only the artwork generator needs the script font.
 ART_PACKAGES   = fonts-dancingscript
@@ -17,7 +17,7 @@ ART_PACKAGES   = fonts-dancingscript
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
-        bench-startup package artwork clean
+        bench-startup package artwork lists clean
 
 all: build
 
@@ -89,6 +89,10 @@ bench-startup: test-deps build
 # (in TEST_PACKAGES) work out its dependencies.
 package: test-deps build
 	cd $(BUILD) && cpack -G DEB
+
+# The three word lists in data/, built from their sources in tools/wordlists/.
+lists:
+	sh tools/wordlists/build.sh
 
 artwork: deps
 	$(call apt_install,$(ART_PACKAGES))
