@@ -9,26 +9,35 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                  libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base dbus-daemon at-spi2-core python3-gi \
-                 gir1.2-atspi-2.0 hunspell hunspell-en-gb python3
+                 gir1.2-atspi-2.0 hunspell hunspell-en-gb python3 lintian reuse
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # Only the artwork generator needs the script font.
 ART_PACKAGES   = fonts-dancingscript
-
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
         bench-startup package artwork lists clean
 
 all: build
 
-# Installs only what is missing, so a second run costs a dpkg query and nothing else.
+# Installs only what is missing, so a second run costs a dpkg query and nothing else. apt-get runs
+# as root: directly, through sudo (with env, since sudo keeps no environment of its own), or not
+# at all, with the command to run by hand.
 define apt_install
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	    | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
-	    echo "Installing: $$missing"; \
-	    $(SUDO) apt-get update -qq && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	    if [ "$$(id -u)" = 0 ]; then as_root=""; \
+	    elif command -v sudo >/dev/null 2>&1; then as_root=sudo; \
+	    else \
+	        echo "These Debian packages are missing:" $$missing >&2; \
+	        echo "Install them as root, then run make again:" >&2; \
+	        echo "  apt-get install --no-install-recommends" $$missing >&2; \
+	        exit 1; \
+	    fi; \
+	    echo "Installing:" $$missing; \
+	    $$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	    $$as_root env DEBIAN_FRONTEND=noninteractive \
+	        apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 endef
 

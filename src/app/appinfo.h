@@ -7,7 +7,7 @@ namespace appinfo {
 inline constexpr QLatin1StringView name{"brellin"};
 inline constexpr QLatin1StringView version{BRELLIN_VERSION};
 inline constexpr QLatin1StringView mainCaption{"Brellin"};
-// Where bug reports go; the Bugreport menu item shows it.
-inline constexpr QLatin1StringView bugAddress{"brellin-bugs@example.org"};
+// Where bug reports go; the Bugreport menu item shows it. A build setting.
+inline constexpr QLatin1StringView bugAddress{BRELLIN_CONTACT};
 inline constexpr QLatin1StringView credit{"from the Brellin project"};
 } // namespace appinfo

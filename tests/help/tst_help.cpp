@@ -170,7 +170,7 @@ void TestHelp::bugreportReplacesFirstWordsBox()
     main->mnubugreport_Click();
 
     QCOMPARE(main->txtfirstwds->toPlainText(),
-             QStringLiteral("send bug reports and suggestions to  brellin-bugs@example.org"));
+             QStringLiteral("send bug reports and suggestions to  " BRELLIN_CONTACT));
     QCOMPARE(main->txtkeyword->toPlainText() + main->txtsuggest->toPlainText(), others);
 
     // A GO click replaces it like any other text.

@@ -21,7 +21,9 @@ inline void addInstalledFileRows()
         << QStringLiteral("share/applications/org.brellin.Brellin.desktop");
     QTest::newRow("the AppStream metadata")
         << QStringLiteral("share/metainfo/org.brellin.Brellin.metainfo.xml");
-    QTest::newRow("the manual page") << QStringLiteral("share/man/man1/brellin.1");
+    QTest::newRow("the manual page") << QStringLiteral("share/man/man1/brellin.1.gz");
+    QTest::newRow("the copyright file") << QStringLiteral("share/doc/brellin/copyright");
+    QTest::newRow("the change log") << QStringLiteral("share/doc/brellin/changelog.gz");
     for (int size : {16, 32, 48, 64, 128, 256})
         QTest::addRow("the %dx%d icon", size, size)
             << QStringLiteral("share/icons/hicolor/%1x%1/apps/org.brellin.Brellin.png").arg(size);

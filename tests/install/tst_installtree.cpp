@@ -1,6 +1,7 @@
 // An install into a fresh prefix, as `cmake --install` makes it: every file in its place, a
 // desktop entry that starts the program beside its word lists, and metadata that the
 // desktop's own validators accept.
+#include "app/appinfo.h"
 #include "installedfiles.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QTemporaryFile>
 #include <QtTest>
 
 class TestInstallTree : public QObject
@@ -136,17 +138,26 @@ void TestInstallTree::validatorsAcceptTheDesktopFiles()
 void TestInstallTree::manualPageFormatsCleanly()
 {
     REQUIRE_TOOL("groff");
-    const QString page = installed(QStringLiteral("share/man/man1/brellin.1"));
-    const ToolRun run =
-        runTool(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tutf8"),
-                                          QStringLiteral("-ww"), QStringLiteral("-z"), page});
+    REQUIRE_TOOL("gzip");
+    const ToolRun unpacked = runTool(QStringLiteral("gzip"),
+                                     {QStringLiteral("-dc"),
+                                      installed(QStringLiteral("share/man/man1/brellin.1.gz"))});
+    QVERIFY2(unpacked.finished && unpacked.exitCode == 0, qPrintable(unpacked.errors));
+    QTemporaryFile page;
+    QVERIFY(page.open());
+    page.write(unpacked.output.toUtf8());
+    page.flush();
+    const ToolRun run = runTool(QStringLiteral("groff"),
+                                {QStringLiteral("-man"), QStringLiteral("-Tutf8"),
+                                 QStringLiteral("-ww"), QStringLiteral("-z"), page.fileName()});
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0 && run.errors.isEmpty(), qPrintable(run.errors));
 
-    // It tells where the shipped lists went.
-    QFile file(page);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains(installed(QStringLiteral("share/brellin")).toUtf8()));
+    // It tells where the shipped lists went, which version it is, and where bugs go.
+    QVERIFY(unpacked.output.contains(installed(QStringLiteral("share/brellin"))));
+    QVERIFY(unpacked.output.startsWith(
+        QStringLiteral(".TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
+    QVERIFY(unpacked.output.contains(QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
 }
 
 QTEST_GUILESS_MAIN(TestInstallTree)

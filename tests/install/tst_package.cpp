@@ -18,6 +18,7 @@ private Q_SLOTS:
     void holdsEveryFile();
     void installsUnderUsrOnly();
     void desktopEntryPointsIntoUsr();
+    void lintianFindsNoErrorOrWarning();
 
 private:
     QString field(const char* name) const;
@@ -111,6 +112,23 @@ void TestPackage::desktopEntryPointsIntoUsr()
         root + QStringLiteral("/usr/share/applications/org.brellin.Brellin.desktop"));
     QVERIFY(!entry.contains(QStringLiteral("Path")));
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("/usr/bin/brellin"));
+}
+
+// Debian's own checker of packages: errors and warnings fail, its informational notes do not.
+void TestPackage::lintianFindsNoErrorOrWarning()
+{
+    REQUIRE_TOOL("lintian");
+    const ToolRun run = runTool(QStringLiteral("lintian"),
+                                {QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
+                                 m_package});
+    QVERIFY(run.finished);
+    QStringList found;
+    for (const QString& line : run.output.split(u'\n', Qt::SkipEmptyParts))
+        if (line.startsWith(QLatin1StringView("E: ")) || line.startsWith(QLatin1StringView("W: ")))
+            found << line;
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    // Its own failure to run is no pass either.
+    QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.errors));
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
