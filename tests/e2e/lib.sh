@@ -102,9 +102,17 @@ wait_until() {
     shift 2
     local deadline=$(($(now_ms) + limit))
     until "$@"; do
+        # The program may have ended just after the check above, when that is what was awaited.
+        still_running || "$@" || fail "the program ended while waiting for: $what"
         (($(now_ms) < deadline)) || fail "timed out after ${limit} ms waiting for: $what"
         sleep 0.05
     done
+}
+
+# still_running: whether the program still runs, where one was started. A program that has died
+# fails a wait at once, rather than after the wait has timed out.
+still_running() {
+    [[ -z "$APP_PID" ]] || ! app_ended
 }
 
 cleanup() {
@@ -354,6 +362,7 @@ copy_with() {
     # Generous, as a loaded machine can be slow to answer; a copy that failed costs this once.
     local deadline=$(($(now_ms) + 3000))
     until clipboard_is_not "$E2E_SENTINEL"; do
+        still_running || fail "the program ended while waiting for a copy to reach the clipboard"
         (($(now_ms) < deadline)) || return 1
         sleep 0.05
     done
