@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -63,6 +64,29 @@ public:
             dialog->setDirectory(folder);
             edit->setText(name);
             // As the Save button does; QFileDialog's own accept() is protected.
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+
+    // Gives another name in the save dialog that is still open after a replace question was
+    // answered no, and presses Save. As a person does: the dialog is in front again (a window
+    // manager's doing, done here where there is none) and the name box has the keyboard, for
+    // only then does a new name drop the file that the first name chose in the dialog's list.
+    void expectSaveDialogRetyped(const QString& name)
+    {
+        expect<QFileDialog>([this, name](QFileDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            dialog->activateWindow();
+            for (QDeadlineTimer deadline(5000);
+                 QApplication::activeWindow() != dialog && !deadline.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!edit || QApplication::activeWindow() != dialog) {
+                m_unexpected << QStringLiteral("a save dialog that does not take the name");
+                dialog->reject();
+                return;
+            }
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->setText(name);
             static_cast<QDialog*>(dialog)->accept();
         });
     }
@@ -148,14 +172,18 @@ private:
         }
         if (!m_steps.isEmpty() && m_steps.front().matches(window)) {
             const Step step = m_steps.takeFirst();
+            // A window answered from inside another step's answer (a replace question inside
+            // the save dialog's) hands the outer window back to that step when it is done, so
+            // that a later step for the outer window waits until the outer answer has returned.
+            QPointer<QWidget> outer = m_handling;
             m_handling = window;
             m_waited = 0;
             // Acted on from a fresh event, as a step may open a nested modal loop of its own,
             // and this timer stays blocked until its slot returns.
             QPointer<QWidget> target = window;
-            QTimer::singleShot(0, window, [this, target, step] {
+            QTimer::singleShot(0, window, [this, target, step, outer] {
                 step.act(target);
-                m_handling = nullptr;
+                m_handling = outer;
             });
             return;
         }
