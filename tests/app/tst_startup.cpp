@@ -276,7 +276,7 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
         ModalDriver driver;
         driver.expectSaveDialog(saves.path(), QStringLiteral("first.txt"));
         main->Imgsave_Click();
-        QCOMPARE(driver.problems(), QStringList());
+        QVERIFY_MODALS_ANSWERED(driver);
     }
     if (writing.endsWith(QLatin1String("typed")) && writing != QLatin1String("typed"))
         QTest::keyClicks(box, QStringLiteral(" More."));
@@ -305,7 +305,7 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
 
     const bool ended = endsTheProgram([&] { byExit ? main->Imgexit_Click() : void(main->close()); });
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(ended, ends);
     QCOMPARE(main->isVisible(), !ends);
     QCOMPARE(WindowSlot<Frmhelp>::peek()->isVisible(), !ends);

@@ -206,3 +206,10 @@ private:
     QStringList m_unexpected;
     int m_waited = 0;
 };
+
+// Fails the test, naming each wrong turn, where the driver met one: a box that never came, or
+// one that nobody expected.
+#define QVERIFY_MODALS_ANSWERED(driver)                                                            \
+    QVERIFY2((driver).problems().isEmpty(),                                                        \
+             qPrintable((driver).problems().join(QStringLiteral("; "))))
+

@@ -189,7 +189,7 @@ void TestHelp::aboutShowsOneVersionBoxAndChangesNothing()
         ModalDriver driver;
         driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("about"), &seen);
         main->mnuabout_Click();
-        QCOMPARE(driver.problems(), QStringList());
+        QVERIFY_MODALS_ANSWERED(driver);
         QCOMPARE(seen.title, QStringLiteral("brellin"));
         QCOMPARE(seen.text, QStringLiteral("BRELLIN version 1 from the Brellin project"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
@@ -220,7 +220,7 @@ void TestHelp::accessKeysChooseTheMenuItems()
     ModalDriver driver;
     driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("about"));
     QTest::keyClick(main, Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
 }
 
 QTEST_MAIN(TestHelp)

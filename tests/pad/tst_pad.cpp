@@ -170,7 +170,7 @@ void tst_Pad::saveWritesExactBytes()
         driver.expectReplaceQuestion();
     window.Imgsave_Click();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(window.state.savename, path);
     QCOMPARE(readAll(path), bytes);
     // Nothing else in the folder: no ".txt" added, no temporary file left behind.
@@ -197,7 +197,7 @@ void tst_Pad::cancelWritesNothing()
         ModalDriver driver;
         driver.expectSaveDialog(dir.path(), QStringLiteral("earlier.txt"));
         window.Imgsave_Click();
-        QCOMPARE(driver.problems(), QStringList());
+        QVERIFY_MODALS_ANSWERED(driver);
         QCOMPARE(readAll(earlier), QByteArray("first draft\r\n"));
     }
     window.Txttypewindow->setPlainText(QStringLiteral("second draft"));
@@ -215,7 +215,7 @@ void tst_Pad::cancelWritesNothing()
     });
     window.Imgsave_Click();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QVERIFY(window.state.savename.isEmpty());
     QCOMPARE(snapshot(dir.path()), before);
     QCOMPARE(filters, QStringList{QStringLiteral("Text Files(*.txt)")});
@@ -289,7 +289,7 @@ void tst_Pad::failedSaveLosesNothing()
     window.Imgsave_Click();
     const QString written = stderrText.text();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(window.state.savename, path);
     QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
     QVERIFY2(warning.contains(reason), qPrintable(warning));

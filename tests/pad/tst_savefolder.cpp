@@ -112,7 +112,7 @@ void tst_SaveFolder::firstSaveOpensWhereTheUserMayWrite()
     });
     window.Imgsave_Click();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(absolute(shown), absolute(folders.path(opensIn)));
 }
 
@@ -144,7 +144,7 @@ void tst_SaveFolder::nextSaveOpensInTheFolderOfTheFileSaved()
     QCOMPARE(saved.readAll(), QByteArray("Once\r\n"));
     window.Imgsave_Click();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(absolute(shown), absolute(folders.path(QStringLiteral("elsewhere"))));
     QCOMPARE(named, QStringList{typed});
 }

@@ -93,7 +93,7 @@ void tst_SaveLimits::twentyMegabytesSaveAndReadBackExactly()
     driver.expectSaveDialog(dir.path(), QStringLiteral("long.txt"));
     window.Imgsave_Click();
 
-    QCOMPARE(driver.problems(), QStringList());
+    QVERIFY_MODALS_ANSWERED(driver);
     const QByteArray saved = readAll(dir.filePath(QStringLiteral("long.txt")));
     QCOMPARE(saved.size(), bytes.size());
     QVERIFY(saved == bytes);
