@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize

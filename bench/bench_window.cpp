@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers that run most often: the GO pictures and the stopwatch tick.
 #include "app/writeideas.h"
 #include "stopwatch/stopwatch.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list reader on the lists that start-up reads.
 #include "listfiles.h"
 #include "suggest/wordlist.h"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against the toolkit's floor: in a private Xvfb, the time from launch to the first
 # window being mapped (the splash, for Brellin) and the peak resident memory a moment later, for
 # the real brellin and for a bare Qt Widgets program (one QMainWindow with a QLabel). Prints the

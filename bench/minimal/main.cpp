@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: the least a Qt Widgets program does to put a window on screen.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* mapwait: launches a program and reports how long its first top-level window took to be
  * mapped, and the process's peak resident memory a moment later.
  *

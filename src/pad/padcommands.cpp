@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing pad's commands: ERASE, COPY and SAVE TO FILE.
 #include "app/appinfo.h"
 #include "app/writeideas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch's handlers: the one-second tick and the TIMER ON, TIMER OFF and ZERO pictures.
 #include "app/picturebutton.h"
 #include "app/writeideas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GO pictures: each fills its suggestion box with entries drawn at random from its list.
 #include "app/writeideas.h"
 

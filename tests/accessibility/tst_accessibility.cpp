@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds: every picture is a button with its own name and a press action,
 // every text box is named after its caption, and the pictures still take no focus.
 #include "app/picturebutton.h"

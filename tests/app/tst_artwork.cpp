@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture that the program shows is embedded, decodes, and has its exact size.
 #include <QImage>
 #include <QImageReader>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's face: every control where the design puts it, stacked and tabbed as the
 // user expects, and staying put whatever happens to the window.
 #include "common/appfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up as the user meets it: the splash first, the main window only after a click or a
 // key, and a clear word about any word list that could not be read.
 #include "common/appfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --version and --help answer without a display. Every other
 // argument is the toolkit's or ignored; tests/e2e/arguments.sh starts the program with those.
 #include <QProcess>

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program takes no arguments, yet starts whatever it is given: a toolkit option such as a
 # session manager's -session reaches the toolkit, and anything else, a file name from a file
 # manager say, is ignored with one line on standard error that names it.

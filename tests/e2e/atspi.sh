@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader finds: the program with its accessibility on, read and worked only through
 # AT-SPI, the accessibility bus that Orca uses, by atspi_client.py. The main window's tree, the
 # stopwatch pictures, the GO pictures, ERASE, SAVE TO FILE's dialog, the help window and About;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in Brellin, read over AT-SPI, the accessibility bus that Orca uses.
 
 Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:

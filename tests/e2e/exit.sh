@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # EXIT with nothing to lose ends the program at once with status 0, the help window and a running
 # stopwatch with it, and writes nothing. With unsaved writing it asks first: Escape keeps the
 # program and the writing, and "Close without saving" ends it.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The GO pictures: each fills its box with entries of its own list, drawn at random; the lilac
 # one joins three entries with two spaces. With one-entry lists every result is known exactly.
 source "$(dirname "$0")/lib.sh"

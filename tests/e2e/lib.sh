@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests. Each scenario script sources this file and calls
 # e2e_init with the path of the brellin executable and the folder for screenshots; it then gets
 # its own X server with openbox, a fresh working folder, and ways to click, type and read the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu bar: Alt+H opens the help window and its EXIT picture closes it; Alt+B writes the
 # bug-report line into the first-words box; Alt+A shows the version box, which Enter closes.
 # The version box's text is read in atspi.sh, as a screen reader reads it.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A word list that is missing: a warning titled brellin names the file, the other GO pictures
 # still draw from their lists, and the one without a list gives empty suggestions.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The writing pad: COPY puts the typing box's text on the clipboard, ERASE empties the box.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"

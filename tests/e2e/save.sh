@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SAVE TO FILE through the real save dialog: the chosen file gets the writing with CR LF line
 # ends and a final CR LF; an existing file is replaced whole; Escape writes nothing.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up: the splash comes up alone; a click on it, or a key, brings up the main window,
 # maximised, and the splash does not come back.
 source "$(dirname "$0")/lib.sh"

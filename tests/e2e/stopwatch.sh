@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stopwatch: after TIMER ON it counts one a second, after TIMER OFF it holds, going on from
 # there after TIMER ON again; after ZERO TIMER the next tick shows 0 and it stays stopped.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the word-list reader. Whatever the bytes of a list file, the reader must
 // store exactly the file's lines by the list format, leaving out the lines that are too long, at
 // most 5001 of them, and nothing past them.

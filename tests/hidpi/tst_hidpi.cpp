@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a 200% screen every picture is drawn from its double-size artwork at its usual logical
 // size, so nothing is blurred by scaling up.
 #include "app/board.h"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brellin installed and started as its desktop entry starts it, by an ordinary user with a fresh
 # home folder: the installed lists are found with no warning, a list the user makes their own in
 # their data folder is the one used, and a save under a plain name lands in a folder the user

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An install into a fresh prefix, as `cmake --install` makes it: every file in its place, a
 // desktop entry that starts the program beside its word lists, and metadata that the
 // desktop's own validators accept.
@@ -155,8 +157,8 @@ void TestInstallTree::manualPageFormatsCleanly()
 
     // It tells where the shipped lists went, which version it is, and where bugs go.
     QVERIFY(unpacked.output.contains(installed(QStringLiteral("share/brellin"))));
-    QVERIFY(unpacked.output.startsWith(
-        QStringLiteral(".TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
+    QVERIFY(unpacked.output.contains(
+        QStringLiteral("\n.TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
     QVERIFY(unpacked.output.contains(QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as CPack builds it: its control fields, its file list, and a desktop entry
 // that points into /usr where the package puts the program.
 #include "app/appinfo.h"

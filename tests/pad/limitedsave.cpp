@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One save through the real window and dialog under a file-size limit, so that the write fails
 // part-way as on a full disk; reports what the user saw. tst_savelimits runs it as a child
 // process, since the limit would hold for the rest of whichever process sets it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing pad's ERASE, COPY and SAVE TO FILE, through the real window, the real save dialog
 // and the real clipboard.
 #include "common/modaldriver.h"

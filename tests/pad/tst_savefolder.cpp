@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the save dialog opens: the working folder where the user may write there, else their
 // Documents folder, else their home folder; after a save, the folder of the file just saved. Run
 // as an ordinary user, since root may write in every folder.

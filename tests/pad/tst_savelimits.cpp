@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves at the limits: a write that the disk cuts short, and a very large text.
 #include "common/modaldriver.h"
 

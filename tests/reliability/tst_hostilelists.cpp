@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile word lists met by the real start-up: each ends in a clear outcome, never a crash or a
 // hang, and the lists around it load as they should.
 #include "app/frmsplash.h"

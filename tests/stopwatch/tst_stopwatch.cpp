@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch: the counting of one tick, the TIMER ON, TIMER OFF and ZERO TIMER pictures on
 // the real main window, the boxes that each tick rewrites, and the real one-second timer.
 #define QTEST_QPA_MOUSE_HANDLING // clicks go through the window, to whatever lies on top there

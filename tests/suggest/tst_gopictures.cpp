@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three GO pictures, clicked on the real main window: what each puts into its box, the
 // edge cases of the lists, and that nothing else changes.
 #define QTEST_QPA_MOUSE_HANDLING // clicks go through the window, to whatever lies on top there

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each word list is found: the working folder, then the user's own data folder, then the
 // system's data folders, each list on its own. Every test points the data folders at folders of
 // its own, so nothing installed on the machine is ever found.

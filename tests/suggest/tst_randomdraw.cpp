@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random draw: the index bound for every list size, the clock mixed into every draw, and
 // the uniformity of the draws when the clock stands still.
 #include "suggest/randomdraw.h"

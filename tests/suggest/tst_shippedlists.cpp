@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three word lists that ship beside the program: they load whole, hold enough distinct
 // entries, and every entry shows uncut in its box at the font that the program uses.
 #include "app/writeideas.h"

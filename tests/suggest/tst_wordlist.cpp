@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list reader: the line format, the character sets, the 5001-line limit and the files
 // that cannot be read.
 #include "suggest/wordlist.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared declarations for the artwork generator. Every drawing function works
 // in logical pixels; the caller scales the painter for the @2x variants, so
 // both resolutions come from the same drawing code.

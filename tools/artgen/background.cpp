@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Main window background: warm gradient, bevelled olive frame and the five
 // leather panels the text boxes sit on.
 #include "artwork.h"

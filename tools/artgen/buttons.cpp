@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glossy picture buttons: rounded face with a vertical gradient, a gloss over
 // the upper half, a thin rim and centred capitals.
 #include "artwork.h"

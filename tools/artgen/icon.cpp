@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program icon: a pen and a question mark on a white tile with a green corner.
 #include "artwork.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brellin-artgen: draws every picture Brellin embeds and writes them into the
 // given folder. Output is deterministic so the committed files only change
 // when the drawing code does.

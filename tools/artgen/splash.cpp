@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splash picture: a blue fountain pen that has just written the program's name.
 #include "artwork.h"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the three word lists that ship in data/ from the kind files beside this script:
 #   sh tools/wordlists/build.sh [OUTDIR]      (OUTDIR defaults to data/)
 # Each list is its folder's *.txt files in name order, comments and blank lines dropped, spaces

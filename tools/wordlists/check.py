@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the word lists in data/ are what their kind files make and are fit to ship.
 
     check.py uptodate   data/ holds exactly what build.sh makes from the kind files
