@@ -25,7 +25,8 @@ void printHelp()
 {
     // The folders as this user's environment gives them, in the order they are looked in.
     QStringList folders;
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir::cleanPath(data + QStringLiteral("/brellin"));
     std::printf("Usage: brellin [--help | --version]\n"
                 "\n"

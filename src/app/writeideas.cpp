@@ -256,7 +256,8 @@ bool writeideas::confirmLeaving()
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setInformativeText(
         Txttypewindow->document()->isEmpty()
-            ? QStringLiteral("The typing box is empty now; Ctrl+Z in it brings back what was there.")
+            ? QStringLiteral(
+                  "The typing box is empty now; Ctrl+Z in it brings back what was there.")
             : QStringLiteral("Save it before Brellin closes?"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
     box.setDefaultButton(QMessageBox::Cancel);

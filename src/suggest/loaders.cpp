@@ -35,7 +35,8 @@ namespace {
 QStringList listFolders()
 {
     QStringList folders{QDir::currentPath()};
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString folder = QDir::cleanPath(data + QStringLiteral("/brellin"));
         if (!folders.contains(folder))
             folders << folder;

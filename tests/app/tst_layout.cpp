@@ -141,8 +141,8 @@ void TestLayout::controlsStandAsDesigned()
         QImage natural(shown.size(), QImage::Format_ARGB32);
         natural.fill(Qt::transparent);
         QPainter(&natural).drawImage(0, 0, own);
-        const QImage stretched = own.scaled(shown.size(), Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
+        const QImage stretched =
+            own.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double toStretched = distance(shown, stretched);
         const double toNatural = distance(shown, natural);
         if (kind.startsWith(QLatin1String("stretched")))

@@ -305,7 +305,8 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
     if (inDialog.startsWith(QLatin1String("missing")))
         driver.expectSaveWarning(&warning);
 
-    const bool ended = endsTheProgram([&] { byExit ? main->Imgexit_Click() : void(main->close()); });
+    const bool ended =
+        endsTheProgram([&] { byExit ? main->Imgexit_Click() : void(main->close()); });
 
     QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(ended, ends);
@@ -319,13 +320,13 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
     if (answer != QMessageBox::NoButton) {
         QCOMPARE(question.title, QStringLiteral("brellin"));
         QCOMPARE(question.text, QStringLiteral("Your writing has not been saved."));
-        QCOMPARE(question.buttons,
-                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.escapeButton, QMessageBox::Cancel);
     }
     if (!warning.isEmpty())
-        QVERIFY2(warning.contains(QStringLiteral("No such file or directory")), qPrintable(warning));
+        QVERIFY2(warning.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(warning));
     QCOMPARE(readAll(saves.filePath(QStringLiteral("leaving.txt"))), written);
 }
 

@@ -23,8 +23,7 @@ void TestCommandLine::answers_data()
     const QString version = QStringLiteral("brellin " BRELLIN_VERSION "\n");
     QTest::newRow("--version prints the name and version")
         << QStringList{QStringLiteral("--version")} << version;
-    QTest::newRow("--help prints the usage")
-        << QStringList{QStringLiteral("--help")} << usage;
+    QTest::newRow("--help prints the usage") << QStringList{QStringLiteral("--help")} << usage;
     QTest::newRow("-h prints the usage too") << QStringList{QStringLiteral("-h")} << usage;
     QTest::newRow("--version among other arguments still answers")
         << QStringList{QStringLiteral("notes.txt"), QStringLiteral("--version")} << version;

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -94,8 +94,7 @@ public:
     // Notes what a message box shows, then presses one of its standard buttons. A box without
     // that button is closed and reported.
     void expectMessageBox(QMessageBox::StandardButton answer, const QString& objectName = {},
-                          SeenBox* seen = nullptr,
-                          const std::function<void()>& beforeAnswer = {})
+                          SeenBox* seen = nullptr, const std::function<void()>& beforeAnswer = {})
     {
         expect<QMessageBox>(
             [this, answer, seen, beforeAnswer](QMessageBox* box) {
@@ -212,4 +211,3 @@ private:
 #define QVERIFY_MODALS_ANSWERED(driver)                                                            \
     QVERIFY2((driver).problems().isEmpty(),                                                        \
              qPrintable((driver).problems().join(QStringLiteral("; "))))
-

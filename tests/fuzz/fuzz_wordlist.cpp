@@ -196,8 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("wrong status", int(result.status));
     if (result.longLineCount != qint64(expected.longLines.size()))
         fail("wrong number of long lines", long(result.longLineCount));
-    if (result.longLines.size() != std::min<qsizetype>(wordlist::namedLongLines,
-                                                       qsizetype(expected.longLines.size())))
+    if (result.longLines.size() !=
+        std::min<qsizetype>(wordlist::namedLongLines, qsizetype(expected.longLines.size())))
         fail("too few or too many long lines named", long(result.longLines.size()));
     for (qsizetype i = 0; i < result.longLines.size(); ++i) {
         if (result.longLines[i] != expected.longLines[std::size_t(i)])

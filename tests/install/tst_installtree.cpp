@@ -10,8 +10,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QTemporaryFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestInstallTree : public QObject
@@ -141,9 +141,9 @@ void TestInstallTree::manualPageFormatsCleanly()
 {
     REQUIRE_TOOL("groff");
     REQUIRE_TOOL("gzip");
-    const ToolRun unpacked = runTool(QStringLiteral("gzip"),
-                                     {QStringLiteral("-dc"),
-                                      installed(QStringLiteral("share/man/man1/brellin.1.gz"))});
+    const ToolRun unpacked =
+        runTool(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/brellin.1.gz"))});
     QVERIFY2(unpacked.finished && unpacked.exitCode == 0, qPrintable(unpacked.errors));
     QTemporaryFile page;
     QVERIFY(page.open());
@@ -159,7 +159,8 @@ void TestInstallTree::manualPageFormatsCleanly()
     QVERIFY(unpacked.output.contains(installed(QStringLiteral("share/brellin"))));
     QVERIFY(unpacked.output.contains(
         QStringLiteral("\n.TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
-    QVERIFY(unpacked.output.contains(QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
+    QVERIFY(unpacked.output.contains(
+        QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
 }
 
 QTEST_GUILESS_MAIN(TestInstallTree)

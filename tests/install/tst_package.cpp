@@ -120,9 +120,8 @@ void TestPackage::desktopEntryPointsIntoUsr()
 void TestPackage::lintianFindsNoErrorOrWarning()
 {
     REQUIRE_TOOL("lintian");
-    const ToolRun run = runTool(QStringLiteral("lintian"),
-                                {QStringLiteral("--tag-display-limit"), QStringLiteral("0"),
-                                 m_package});
+    const ToolRun run = runTool(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"),
+                                                            QStringLiteral("0"), m_package});
     QVERIFY(run.finished);
     QStringList found;
     for (const QString& line : run.output.split(u'\n', Qt::SkipEmptyParts))

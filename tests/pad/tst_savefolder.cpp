@@ -45,8 +45,7 @@ public:
     {
         const QString folder = path(name);
         return QDir().mkpath(folder) &&
-               (!readOnly ||
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)) &&
+               (!readOnly || QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner)) &&
                QDir::setCurrent(folder);
     }
 
@@ -89,8 +88,8 @@ void tst_SaveFolder::firstSaveOpensWhereTheUserMayWrite_data()
     QTest::addColumn<QString>("opensIn");
 
     QTest::newRow("a working folder the user may write in") << false << true << "work";
-    QTest::newRow("a read-only working folder: the Documents folder") << true << true
-                                                                       << "home/Documents";
+    QTest::newRow("a read-only working folder: the Documents folder")
+        << true << true << "home/Documents";
     QTest::newRow("a read-only working folder and no Documents: the home folder")
         << true << false << "home";
 }

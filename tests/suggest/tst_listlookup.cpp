@@ -53,8 +53,7 @@ void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt_data()
         << places({"work user sys1 sys2", "user sys1 sys2", "sys1 sys2"})
         << places({"work", "user", "sys1"}) << QString();
     QTest::newRow("one list made the user's own, two from the system")
-        << places({"sys2", "user sys2", "sys2"}) << places({"sys2", "user", "sys2"})
-        << QString();
+        << places({"sys2", "user sys2", "sys2"}) << places({"sys2", "user", "sys2"}) << QString();
     QTest::newRow("an unreadable entry early is reported, not passed over")
         << places({"work", "dir:user sys1", "sys1"}) << places({"work", "-", "sys1"})
         << QStringLiteral("otherwords.txt (looked for in {user}): it is a folder, not a file");
@@ -84,10 +83,11 @@ void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt()
     });
 
     AppFixture app(AppFixture::Lists{});
-    const std::map<QString, QString> folders{{QStringLiteral("work"), app.path()},
-                                             {QStringLiteral("user"), userData + QStringLiteral("/brellin")},
-                                             {QStringLiteral("sys1"), sys1 + QStringLiteral("/brellin")},
-                                             {QStringLiteral("sys2"), sys2 + QStringLiteral("/brellin")}};
+    const std::map<QString, QString> folders{
+        {QStringLiteral("work"), app.path()},
+        {QStringLiteral("user"), userData + QStringLiteral("/brellin")},
+        {QStringLiteral("sys1"), sys1 + QStringLiteral("/brellin")},
+        {QStringLiteral("sys2"), sys2 + QStringLiteral("/brellin")}};
     for (int list = 0; list < 3; ++list) {
         for (QString place : placed.at(list).split(u' ', Qt::SkipEmptyParts)) {
             const bool folder = place.startsWith(QLatin1String("dir:"));
@@ -115,7 +115,8 @@ void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt()
             QCOMPARE(firsts[list], QString());
         } else {
             QCOMPARE(counts[list], 1);
-            QCOMPARE(firsts[list], QStringLiteral("%1 from %2").arg(listNames.at(list), from.at(list)));
+            QCOMPARE(firsts[list],
+                     QStringLiteral("%1 from %2").arg(listNames.at(list), from.at(list)));
         }
     }
     for (const auto& [place, folder] : folders)

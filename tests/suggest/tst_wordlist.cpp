@@ -170,8 +170,7 @@ void tst_WordList::leavesOutOnlyTheLinesTooLong_data()
         << QStringList{QStringLiteral("a"), QStringLiteral("b")}
         << QStringLiteral("line 2 is longer than 10000 bytes and was left out");
     QTest::newRow("two long lines are both named")
-        << QByteArray(over + "\nmiddle\n" + over)
-        << QStringList{QStringLiteral("middle")}
+        << QByteArray(over + "\nmiddle\n" + over) << QStringList{QStringLiteral("middle")}
         << QStringLiteral("lines 1 and 3 are longer than 10000 bytes and were left out");
 
     QByteArray eight;
