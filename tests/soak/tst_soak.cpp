@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long, careless session on the real main window: thousands of actions drawn at random from
 // everything a person can do, each followed by a check of the whole window against a model.
 //
@@ -36,8 +38,9 @@
 
 namespace {
 
-// Under AddressSanitizer on two cores this many actions take about half a minute.
-constexpr int defaultActions = 3000;
+// Under AddressSanitizer, beside the rest of the suite on two cores, this many actions take
+// about twenty seconds.
+constexpr int defaultActions = 5000;
 constexpr int checkpointEvery = 1000;
 constexpr qsizetype maxSavedFiles = 24;
 
