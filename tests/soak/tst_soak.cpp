@@ -860,6 +860,12 @@ QStringList strayEntries(const QString& run, const QString& work)
 
 QString g_runFolder;
 
+int actionCount()
+{
+    return qEnvironmentVariableIsSet("SOAK_ACTIONS") ? qEnvironmentVariableIntValue("SOAK_ACTIONS")
+                                                     : defaultActions;
+}
+
 } // namespace
 
 class tst_Soak : public QObject
@@ -875,9 +881,7 @@ void tst_Soak::randomSession()
     const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
                              ? quint32(qEnvironmentVariable("SOAK_SEED").toULong())
                              : QRandomGenerator::system()->generate();
-    const int actions = qEnvironmentVariableIsSet("SOAK_ACTIONS")
-                            ? qEnvironmentVariableIntValue("SOAK_ACTIONS")
-                            : defaultActions;
+    const int actions = actionCount();
     qInfo("soak: seed %u, %d actions (replay with SOAK_SEED=%u)", seed, actions, seed);
 
     QStringList warnings;
@@ -995,6 +999,11 @@ int main(int argc, char** argv)
     point("XDG_DATA_DIRS", "home/.local/share");
     point("XDG_RUNTIME_DIR", "runtime");
     point("TMPDIR", "tmp");
+
+    // The test library ends a test function after five minutes, which a long run on a busy
+    // machine passes; it gets twenty milliseconds an action on top, several times its pace there.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300'000 + qint64(actionCount()) * 20));
 
     QApplication app(argc, argv);
     // As main() sets it: the program ends by its own EXIT, not when a window closes.
