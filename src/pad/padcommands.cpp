@@ -11,7 +11,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +45,29 @@ QString firstSaveFolder()
         return documents;
     return QDir::homePath();
 }
+
+// The save dialog's file list as Qt's own model gives it, except that the header's first column
+// shows one icon for good. The model hands the header a new blank picture on every paint, and Qt
+// 6.4's pixmap cache keeps a key for every icon it has ever drawn, so each save dialog shown grew
+// the program by about a kilobyte that never came back.
+class OneHeaderIcon : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.userType() != QMetaType::QImage)
+            return data;
+        if (m_icon.isNull())
+            m_icon = QIcon(QPixmap::fromImage(qvariant_cast<QImage>(data)));
+        return m_icon;
+    }
+
+private:
+    mutable QIcon m_icon;
+};
 
 // The box's text as the user typed it. toPlainText() would also turn every no-break space into a
 // plain one; here only the box's paragraph and line separators become line feeds.
@@ -80,6 +107,7 @@ QFileDialog* writeideas::CommonDialog1()
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setWindowModality(Qt::ApplicationModal);
+        m_saveDialog->setProxyModel(new OneHeaderIcon(m_saveDialog));
         m_saveDialog->setDirectory(firstSaveFolder());
     }
     return m_saveDialog;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QtTest>
 
 #include <cstdio>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void eraseEmptiesOnlyTheBoxAndCanBeUndone();
     void copyPutsTheWholeTextOnTheClipboard_data();
     void copyPutsTheWholeTextOnTheClipboard();
+    void saveDialogHeaderKeepsOneIcon();
 };
 
 void tst_Pad::saveWritesExactBytes_data()
@@ -344,6 +346,24 @@ void tst_Pad::copyPutsTheWholeTextOnTheClipboard()
 
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QCOMPARE(heldText(window.Txttypewindow), text);
+}
+
+void tst_Pad::saveDialogHeaderKeepsOneIcon()
+{
+    // Qt 6.4's pixmap cache keeps a key for every icon it has drawn, even after it drops the
+    // picture: a header that hands out a new picture on every paint grew the program by about a
+    // kilobyte with every save dialog shown.
+    writeideas window;
+    const auto* view = window.CommonDialog1()->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    // The icon as the header makes it from what the model gives.
+    const auto icon = [view] {
+        const QVariant decoration =
+            view->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+        const QIcon icon = qvariant_cast<QIcon>(decoration);
+        return icon.isNull() ? QIcon(qvariant_cast<QPixmap>(decoration)) : icon;
+    };
+    QCOMPARE(icon().cacheKey(), icon().cacheKey());
 }
 
 QTEST_MAIN(tst_Pad)
