@@ -17,7 +17,7 @@ FUZZ_PACKAGES  = clang libclang-rt-14-dev
 ART_PACKAGES   = fonts-dancingscript
 
 .PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
-        bench-startup package artwork lists clean
+        bench-startup package artwork lists soak clean
 
 all: build
 
@@ -72,6 +72,15 @@ test-sanitize: test-deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS) -LE e2e
+
+SOAK_ACTIONS ?= 200000
+# A long random session on the real main window, each action checked against a model; it prints
+# the seed, the actions per second and the peak resident memory after 1,000 actions and at the
+# end. SOAK_SEED=n replays a run.
+soak: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tst_soak
+	cd $(BUILD)/tests/soak && QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1 \
+	    SOAK_ACTIONS=$(SOAK_ACTIONS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) ./tst_soak
 
 FUZZ_SECONDS ?= 60
 # Inputs up to 12000 bytes reach both limits of a list: 5001 lines and 10000 bytes a line. New
