@@ -4,11 +4,11 @@
 #include "app/form.h"
 #include "app/windowslot.h"
 #include "app/writeideas.h"
+#include "suggest/wordlist.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <cstdio>
@@ -24,10 +24,7 @@ bool is(const char* argument, const char* option)
 void printHelp()
 {
     // The folders as this user's environment gives them, in the order they are looked in.
-    QStringList folders;
-    for (const QString& data :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        folders << QDir::cleanPath(data + QStringLiteral("/brellin"));
+    const QStringList folders = wordlist::dataFolders();
     std::printf("Usage: brellin [--help | --version]\n"
                 "\n"
                 "Brellin offers first words, three words to work in and a subject, drawn at\n"

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,18 +28,13 @@ void writeideas::grabsuggs()
 
 namespace {
 
-// The folders a list is looked for in, in order: the working folder, the user's own data folder,
-// then the system's data folders, each with "brellin" added. The same folder named twice is
-// looked in once.
+// The folders a list is looked for in, in order: the working folder, then the data folders.
 QStringList listFolders()
 {
     QStringList folders{QDir::currentPath()};
-    for (const QString& data :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString folder = QDir::cleanPath(data + QStringLiteral("/brellin"));
+    for (const QString& folder : wordlist::dataFolders())
         if (!folders.contains(folder))
             folders << folder;
-    }
     return folders;
 }
 

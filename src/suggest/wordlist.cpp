@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/wordlist.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -191,6 +193,18 @@ QString leftOut(const LoadResult& result)
 }
 
 } // namespace
+
+QStringList dataFolders()
+{
+    QStringList folders;
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString folder = QDir::cleanPath(data + QStringLiteral("/brellin"));
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
 
 LoadResult load(const QString& fileName, Slots& slots)
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -38,6 +39,10 @@ struct LoadResult
     // or nothing when the whole file became the list.
     QString reason;
 };
+
+// The folders that a list is looked for in after the working folder, in order: the user's own
+// data folder, then the system's data folders, each with "brellin" added, each named once.
+QStringList dataFolders();
 
 // Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF,
 // nothing is trimmed; the text is UTF-8 (a leading byte-order mark dropped) or, where it is not
