@@ -17,10 +17,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <unistd.h>
