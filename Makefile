@@ -11,10 +11,13 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                  libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base dbus-daemon at-spi2-core python3-gi \
-                 gir1.2-atspi-2.0 hunspell hunspell-en-gb python3 lintian reuse
+                 gir1.2-atspi-2.0 hunspell hunspell-en-gb python3 lintian reuse clang-format
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # Only the artwork generator needs the script font.
 ART_PACKAGES   = fonts-dancingscript
+
+# CI treats every compiler warning as an error; by hand they stay warnings.
+CMAKE_WERROR = $(if $(CI),-DBRELLIN_WERROR=ON,-DBRELLIN_WERROR=OFF)
 
 .PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
         bench-startup package artwork lists soak clean
@@ -53,7 +56,8 @@ fuzz-deps: deps
 	$(call apt_install,$(FUZZ_PACKAGES))
 
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    $(CMAKE_WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -68,7 +72,7 @@ test: test-deps build
 # ends its test with a stack trace and fails the run. The end-to-end tests run in `make test`.
 test-sanitize: test-deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=Debug -DBRELLIN_SANITIZE=ON
+	    -DCMAKE_BUILD_TYPE=Debug -DBRELLIN_SANITIZE=ON $(CMAKE_WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS) -LE e2e
@@ -88,7 +92,7 @@ FUZZ_SECONDS ?= 60
 # lines give the executions (stat::number_of_executed_units) and the coverage ("cov:").
 fuzz: fuzz-deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELLIN_FUZZ=ON
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELLIN_FUZZ=ON $(CMAKE_WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_wordlist
 	mkdir -p $(FUZZ_BUILD)/corpus
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_wordlist -max_total_time=$(FUZZ_SECONDS) -max_len=12000 \

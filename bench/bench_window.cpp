@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's handlers that run most often: the GO pictures and the stopwatch tick.
 #include "app/writeideas.h"
-#include "stopwatch/stopwatch.h"
+#include "listfiles.h"
+#include "stopwatch/tick.h"
+#include "suggest/suggester.h"
+#include "suggest/wordlist.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -12,56 +17,54 @@
 
 namespace {
 
-void fill(wordlist::Slots& list, int& count, char tag)
-{
-    // Entries of about 80 characters, each different, as in full lists.
-    for (int i = 0; i < wordlist::capacity; ++i)
-        list[i] =
-            QStringLiteral("%1 %2 ").arg(QChar::fromLatin1(tag)).arg(i).leftJustified(80, u'x');
-    count = wordlist::capacity;
-}
-
-// One main window for all the benchmarks, its lists full, as after start-up. Form_Load is not
-// run: it would open the splash and read files, and the handlers need neither.
+// One main window for all the benchmarks, its lists full (5001 entries of about 80 characters),
+// read as at start-up. Form_Load is not run: it would open the splash, and the handlers do not
+// need it.
 writeideas& window()
 {
     static const std::unique_ptr<writeideas> instance = [] {
         auto made = std::make_unique<writeideas>();
-        made->state.gap = QStringLiteral("  ");
-        fill(made->state.firstwords, made->state.countfirst, 'f');
-        fill(made->state.otherwords, made->state.countother, 'o');
-        fill(made->state.suggestions, made->state.countsuggs, 's');
+        auto* suggester = made->findChild<Suggester*>(QStringLiteral("suggester"));
+        suggester->setGap(QStringLiteral("  "));
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        for (const char* name : {"firstwords.txt", "otherwords.txt", "suggestions.txt"})
+            listfiles::write(dir.filePath(QString::fromLatin1(name)), wordlist::capacity, 80);
+        QDir::setCurrent(dir.path());
+        suggester->grabfirstword();
+        suggester->grabotherword();
+        suggester->grabsuggs();
+        QDir::setCurrent(previous);
         return made;
     }();
     return *instance;
 }
 
 // One click of a GO picture on full lists; the box it fills is kept from being optimised away.
-void BM_Go(benchmark::State& state, void (writeideas::*click)(), QPlainTextEdit* writeideas::*box)
+void BM_Go(benchmark::State& state, void (writeideas::*click)(), const char* box)
 {
     writeideas& w = window();
     for (auto _ : state)
         (w.*click)();
-    benchmark::DoNotOptimize((w.*box)->document());
+    benchmark::DoNotOptimize(
+        w.findChild<QPlainTextEdit*>(QString::fromLatin1(box))->document()->characterCount());
 }
-BENCHMARK_CAPTURE(BM_Go, Pink, &writeideas::Imggopink_Click, &writeideas::txtfirstwds)
+BENCHMARK_CAPTURE(BM_Go, Pink, &writeideas::Imggopink_Click, "txtfirstwds")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Go, Lilac, &writeideas::Imggolilac_Click, &writeideas::txtkeyword)
+BENCHMARK_CAPTURE(BM_Go, Lilac, &writeideas::Imggolilac_Click, "txtkeyword")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Go, Blue, &writeideas::Imggoblue_Click, &writeideas::txtsuggest)
+BENCHMARK_CAPTURE(BM_Go, Blue, &writeideas::Imggoblue_Click, "txtsuggest")
     ->Unit(benchmark::kMicrosecond);
 
-// The handler as the timer runs it once a second while the stopwatch counts.
+// The handler as the timer runs it once a second while the stopwatch counts. A run ends long
+// before the hours come near their limit.
 void BM_Timer1Timer(benchmark::State& state)
 {
     writeideas& w = window();
-    w.state.timing = 1;
-    for (auto _ : state) {
+    w.Imgwatch_Click();
+    for (auto _ : state)
         w.Timer1_Timer();
-        if (w.state.hrs > 1000) // stay far from the limit, where counting stops
-            w.state.hrs = 0;
-    }
-    w.state.timing = 0;
+    w.Imgzero_Click();
 }
 BENCHMARK(BM_Timer1Timer)->Unit(benchmark::kMicrosecond);
 

@@ -15,12 +15,9 @@ Board::Board(QWidget* parent) : QWidget(parent)
 
 void Board::paintEvent(QPaintEvent* event)
 {
-    // Decoded on first paint, not at start-up, so the splash is not kept waiting.
-    const QPixmap& background = m_background.pixmap(devicePixelRatioF());
+    // Decoded on first paint, not at start-up, so the splash is not kept waiting. The window face
+    // colour shows only where the client area reaches beyond the picture.
     QPainter painter(this);
-    // The window face colour shows only where the client area reaches beyond the picture.
-    const QRect picture(QPoint(0, 0), background.deviceIndependentSize().toSize());
-    for (const QRect& face : event->region() - picture)
-        painter.fillRect(face, palette().brush(QPalette::Window));
-    painter.drawPixmap(0, 0, background);
+    m_background.paintAtNaturalSize(painter, event->region(), palette().brush(QPalette::Window),
+                                    devicePixelRatioF());
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmsplash.h"
 
-#include "app/fonts.h"
-#include "app/windowslot.h"
 #include "app/writeideas.h"
+#include "common/fonts.h"
+#include "common/windowslot.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -74,29 +73,20 @@ void frmSplash::waitUntilPainted()
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     m_painted = true;
-    const QPixmap& picture = m_picture.pixmap(devicePixelRatioF());
     QPainter painter(this);
-    // The picture is opaque: only the margin beyond it needs the ground colour.
-    const QRect area(QPoint(0, 0), picture.deviceIndependentSize().toSize());
-    for (const QRect& margin : event->region() - area)
-        painter.fillRect(margin, paleYellow);
-    painter.drawPixmap(0, 0, picture);
+    m_picture.paintAtNaturalSize(painter, event->region(), paleYellow, devicePixelRatioF());
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblLicenseTo) {
         if (event->type() == QEvent::MouseButtonPress) {
-            m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            m_labelClick.press(static_cast<QMouseEvent*>(event));
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (m_pressed && mouse->button() == Qt::LeftButton &&
-                lblLicenseTo->rect().contains(mouse->position().toPoint())) {
-                m_pressed = false;
+            if (m_labelClick.release(static_cast<QMouseEvent*>(event), lblLicenseTo->rect()))
                 lblLicenseTo_Click();
-            }
             return true;
         }
     }
@@ -105,16 +95,13 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 
 void frmSplash::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_pressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint())) {
-        m_pressed = false;
+    if (m_click.release(event, rect()))
         Form_Click();
-    }
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event)
@@ -162,9 +149,7 @@ void frmSplash::dismiss()
     close();
     markUnloaded();
 
-    writeideas* main = WindowSlot<writeideas>::get();
-    main->txtfirstwds->setFocus();
-    showForm(main, main, true);
+    WindowSlot<writeideas>::get()->showAfterSplash();
 
     if (WindowSlot<frmSplash>::peek() == this)
         WindowSlot<frmSplash>::release();

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/artwork.h"
-#include "app/form.h"
+#include "common/artwork.h"
+#include "common/clicktracker.h"
+#include "common/form.h"
 
 #include <QWidget>
 
@@ -26,8 +27,6 @@ public:
     // Lets the window system map and paint the splash before the caller goes on with slow work.
     void waitUntilPainted();
 
-    QLabel* lblLicenseTo = nullptr;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -39,8 +38,10 @@ protected:
 private:
     void dismiss();
 
+    QLabel* lblLicenseTo = nullptr;
     Artwork m_picture{QStringLiteral(":/assets/splash.jpg")};
+    ClickTracker m_click;
+    ClickTracker m_labelClick;
     bool m_painted = false;
-    bool m_pressed = false;
     bool m_dismissing = false;
 };

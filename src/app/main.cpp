@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/appinfo.h"
-#include "app/form.h"
-#include "app/windowslot.h"
 #include "app/writeideas.h"
-#include "suggest/wordlist.h"
+#include "common/appinfo.h"
+#include "common/form.h"
+#include "common/windowslot.h"
+#include "suggest/listlookup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,9 @@ bool is(const char* argument, const char* option)
 void printHelp()
 {
     // The folders as this user's environment gives them, in the order they are looked in.
-    const QStringList folders = wordlist::dataFolders();
+    const QStringList folders = listlookup::dataFolders();
+    const QString own = folders.value(0);
+    const QString shipped = QDir::toNativeSeparators(listlookup::installedFolder());
     std::printf("Usage: brellin [--help | --version]\n"
                 "\n"
                 "Brellin offers first words, three words to work in and a subject, drawn at\n"
@@ -35,7 +37,8 @@ void printHelp()
                 "  the folder Brellin is started in\n");
     for (const QString& folder : folders)
         std::printf("  %s\n", qPrintable(QDir::toNativeSeparators(folder)));
-    std::printf("\n"
+    std::printf("The lists that come with Brellin are in %s.\n"
+                "\n"
                 "To make a list your own, copy it into your own folder, the second above, and\n"
                 "edit the copy there:\n"
                 "  mkdir -p %s\n"
@@ -44,8 +47,8 @@ void printHelp()
                 "\n"
                 "  -h, --help     show this help and exit\n"
                 "      --version  show the version and exit\n",
-                qPrintable(folders.value(0)), BRELLIN_INSTALLED_LISTS, qPrintable(folders.value(0)),
-                qPrintable(folders.value(0)));
+                qPrintable(shipped), qPrintable(own), qPrintable(shipped), qPrintable(own),
+                qPrintable(own));
 }
 
 // --version and --help are answered before the toolkit starts, so that they work without a

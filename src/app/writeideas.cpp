@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/writeideas.h"
 
-#include "app/appinfo.h"
 #include "app/board.h"
 #include "app/controltable.h"
-#include "app/fonts.h"
 #include "app/frmsplash.h"
-#include "app/picturebutton.h"
-#include "app/windowslot.h"
-#include "help/frmhelp.h"
+#include "common/appinfo.h"
+#include "common/fonts.h"
+#include "common/picturebutton.h"
+#include "common/windowslot.h"
+#include "help/menucommands.h"
+#include "pad/writingpad.h"
+#include "stopwatch/stopwatch.h"
+#include "suggest/suggester.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +40,7 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
 
     createMenus();
     createControls();
+    createFeatures();
     connectHandlers();
 
     // The design size and place, for whenever the window is not maximised: a client area of
@@ -48,7 +52,7 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     // Logging out with unsaved writing asks as EXIT does, where the session manager lets the
     // program ask; where it does not, the program ends as it would have.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (hasUnsavedWriting() && manager.allowsInteraction()) {
+        if (m_pad->hasUnsavedWriting() && manager.allowsInteraction()) {
             if (confirmLeaving())
                 manager.release();
             else
@@ -194,6 +198,14 @@ void writeideas::createControls()
     Txttypewindow->document()->setModified(false);
 }
 
+void writeideas::createFeatures()
+{
+    m_suggester = new Suggester(txtfirstwds, txtkeyword, txtsuggest, this);
+    m_pad = new WritingPad(Txttypewindow, this);
+    m_stopwatch = new Stopwatch(Txthours, txtmins, txtseconds, Imgwatch, Imgwatchoff, this);
+    m_menu = new MenuCommands(txtfirstwds, this);
+}
+
 void writeideas::connectHandlers()
 {
     connect(Imgexit, &PictureButton::clicked, this, &writeideas::Imgexit_Click);
@@ -214,12 +226,9 @@ void writeideas::connectHandlers()
 void writeideas::Form_Load()
 {
     showsplash();
-    state.timing = 0;
-    state.gap = QStringLiteral("  ");
-    txtfirstwds->setPlainText(QStringLiteral("Press go for first words or Titles"));
-    txtkeyword->setPlainText(
-        QStringLiteral("Press go for suggested words to include in your writing"));
-    txtsuggest->setPlainText(QStringLiteral("Press go for ideas for subjects to write about"));
+    m_stopwatch->stop();
+    m_suggester->setGap(QStringLiteral("  "));
+    m_suggester->writePrompts();
     grabfirstword();
     grabotherword();
     grabsuggs();
@@ -233,23 +242,86 @@ void writeideas::showsplash()
     hide();
 }
 
+void writeideas::showAfterSplash()
+{
+    txtfirstwds->setFocus();
+    showForm(this, this, true);
+}
+
+void writeideas::grabfirstword()
+{
+    m_suggester->grabfirstword();
+}
+void writeideas::grabotherword()
+{
+    m_suggester->grabotherword();
+}
+void writeideas::grabsuggs()
+{
+    m_suggester->grabsuggs();
+}
+void writeideas::Imggopink_Click()
+{
+    m_suggester->drawFirstWords();
+}
+void writeideas::Imggolilac_Click()
+{
+    m_suggester->drawOtherWords();
+}
+void writeideas::Imggoblue_Click()
+{
+    m_suggester->drawSubject();
+}
+void writeideas::Imgerase_Click()
+{
+    m_pad->erase();
+}
+void writeideas::Imgcopy_Click()
+{
+    m_pad->copy();
+}
+void writeideas::Imgsave_Click()
+{
+    m_pad->save();
+}
+void writeideas::Timer1_Timer()
+{
+    m_stopwatch->tick();
+}
+void writeideas::Imgwatch_Click()
+{
+    m_stopwatch->start();
+}
+void writeideas::Imgwatchoff_Click()
+{
+    m_stopwatch->stop();
+}
+void writeideas::Imgzero_Click()
+{
+    m_stopwatch->zero();
+}
+void writeideas::mnuhelp_Click()
+{
+    m_menu->help();
+}
+void writeideas::mnubugreport_Click()
+{
+    m_menu->bugreport();
+}
+void writeideas::mnuabout_Click()
+{
+    m_menu->about();
+}
+
 void writeideas::Imgexit_Click()
 {
     if (confirmLeaving())
         endProgram();
 }
 
-bool writeideas::hasUnsavedWriting() const
-{
-    // The document's own flag: a save clears it, and every change to the text sets it again. A
-    // box that was emptied counts too, since Ctrl+Z can still bring back what was in it; a box
-    // that never held anything does not.
-    return Txttypewindow->document()->isModified();
-}
-
 bool writeideas::confirmLeaving()
 {
-    if (!hasUnsavedWriting())
+    if (!m_pad->hasUnsavedWriting())
         return true;
     QMessageBox box(QMessageBox::Warning, appinfo::name,
                     QStringLiteral("Your writing has not been saved."),
@@ -265,7 +337,7 @@ bool writeideas::confirmLeaving()
     box.setObjectName(QStringLiteral("unsavedWriting"));
     switch (box.exec()) {
     case QMessageBox::Save:
-        return saveWriting();
+        return m_pad->save();
     case QMessageBox::Discard:
         return true;
     default:
@@ -296,27 +368,8 @@ void writeideas::closeEvent(QCloseEvent* event)
 void writeideas::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!m_problemsShown && !m_loadProblems.isEmpty()) {
+    if (!m_problemsShown && !m_suggester->loadProblems().isEmpty()) {
         m_problemsShown = true;
-        QTimer::singleShot(0, this, &writeideas::showLoadProblems);
+        QTimer::singleShot(0, m_suggester, &Suggester::showLoadProblems);
     }
-}
-
-void writeideas::showLoadProblems()
-{
-    const QString headline = m_loadProblems.size() == 1
-                                 ? QStringLiteral("A word list could not be read in full:")
-                                 : QStringLiteral("Some word lists could not be read in full:");
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, appinfo::name, headline, QMessageBox::Ok, this);
-    box->setInformativeText(m_loadProblems.join(u'\n'));
-    // The box is as wide as its headline by itself, which would break the folders' long names
-    // at every other word; give the details room for a line of some length.
-    if (auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        details->setMinimumWidth(
-            qMin(details->fontMetrics().horizontalAdvance(box->informativeText()),
-                 details->fontMetrics().averageCharWidth() * 70));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("loadProblems"));
-    box->open();
 }

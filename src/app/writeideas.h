@@ -2,25 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/form.h"
-#include "app/mainwindowstate.h"
-#include "suggest/randomdraw.h"
+#include "common/form.h"
 
 #include <QMainWindow>
-#include <QStringList>
 
 class Board;
+class MenuCommands;
 class PictureButton;
 class QAction;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
+class Stopwatch;
+class Suggester;
+class WritingPad;
 
-// The main window: the suggestion boxes, the typing box, the stopwatch, the picture buttons and
-// the menu bar, with the working data that their handlers share. Its controls and handlers are
-// public, as a form's are, so that the splash hand-over and the tests reach them directly.
+// The main window: it builds the board of controls from its table and the menu bar, owns the
+// features that the controls work (the ideas, the writing pad, the stopwatch, the menu
+// commands), and hands every click on to them. The controls keep their object names, so that
+// tests and assistive technology find them by name.
 class writeideas : public QMainWindow, public Form
 {
     Q_OBJECT
@@ -47,12 +48,25 @@ public:
     void mnubugreport_Click();
     void mnuabout_Click();
 
-    // What went wrong while reading the word lists, one line a list; empty when all went well.
-    QStringList loadProblems() const { return m_loadProblems; }
-    // The generator behind the GO pictures; tests give it a frozen clock.
-    RandomDraw& randomDraw() { return m_random; }
+    // The splash hands over here: the main window comes up maximised, the first box in focus.
+    void showAfterSplash();
 
-    MainWindowState state;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createMenus();
+    void createControls();
+    void createFeatures();
+    void connectHandlers();
+    void showsplash();
+    void grabfirstword();
+    void grabotherword();
+    void grabsuggs();
+    // Asks before unsaved writing goes: true when the program may end.
+    bool confirmLeaving();
+    void endProgram();
 
     Board* board = nullptr;
     QLineEdit* Txthours = nullptr;
@@ -82,33 +96,9 @@ public:
     QAction* mnubugreport = nullptr;
     QAction* mnuabout = nullptr;
 
-    // The save dialog, made on the first save and kept, so that it remembers its folder.
-    QFileDialog* CommonDialog1();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void createControls();
-    void createMenus();
-    void connectHandlers();
-    void showsplash();
-    void grabfirstword();
-    void grabotherword();
-    void grabsuggs();
-    void loadList(const char* fileName, wordlist::Slots& list, int& count);
-    void showLoadProblems();
-    // Saves the writing through the save dialog; true when it was written.
-    bool saveWriting();
-    // Whether leaving may throw away writing that was never saved.
-    bool hasUnsavedWriting() const;
-    // Asks before unsaved writing goes: true when the program may end.
-    bool confirmLeaving();
-    void endProgram();
-
-    RandomDraw m_random;
-    QStringList m_loadProblems;
+    Suggester* m_suggester = nullptr;
+    WritingPad* m_pad = nullptr;
+    Stopwatch* m_stopwatch = nullptr;
+    MenuCommands* m_menu = nullptr;
     bool m_problemsShown = false;
-    QFileDialog* m_saveDialog = nullptr;
 };

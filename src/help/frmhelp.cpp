@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/frmhelp.h"
 
-#include "app/fonts.h"
-#include "app/picturebutton.h"
+#include "common/fonts.h"
+#include "common/picturebutton.h"
 #include "help/helptext.h"
 
 #include <QCloseEvent>
@@ -56,7 +56,8 @@ void Frmhelp::Image1_Click()
 
 void Frmhelp::closeEvent(QCloseEvent* event)
 {
-    // Closed, not destroyed: the window stays in its slot and is built afresh when shown again.
+    // Closed, not destroyed: the window stays in its slot, and its load fills the box with the
+    // help text again when it is shown next.
     QWidget::closeEvent(event);
     markUnloaded();
 }

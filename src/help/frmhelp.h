@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/form.h"
+#include "common/form.h"
 
 #include <QWidget>
 
@@ -21,10 +21,14 @@ public:
     void Form_Load() override;
     void Image1_Click();
 
-    QPlainTextEdit* Txthelp = nullptr;
-    PictureButton* Image1 = nullptr;
-    QString helptext;
+    // The help text as the load built it, whatever the user has typed into the box since.
+    const QString& text() const { return helptext; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPlainTextEdit* Txthelp = nullptr;
+    PictureButton* Image1 = nullptr;
+    QString helptext;
 };

@@ -1,30 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's menu commands: Help, Bugreport and About.
-#include "app/appinfo.h"
-#include "app/windowslot.h"
-#include "app/writeideas.h"
+#include "help/menucommands.h"
+
+#include "common/appinfo.h"
+#include "common/windowslot.h"
 #include "help/frmhelp.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
-void writeideas::mnuhelp_Click()
+MenuCommands::MenuCommands(QPlainTextEdit* firstWordsBox, QWidget* window)
+    : QObject(window), m_firstWordsBox(firstWordsBox), m_window(window)
+{
+    setObjectName(QStringLiteral("menuCommands"));
+}
+
+void MenuCommands::help()
 {
     Frmhelp* help = WindowSlot<Frmhelp>::get();
     showForm(help, help);
 }
 
-void writeideas::mnubugreport_Click()
+void MenuCommands::bugreport()
 {
-    txtfirstwds->setPlainText(QStringLiteral("send bug reports and suggestions to  ") +
-                              appinfo::bugAddress);
+    m_firstWordsBox->setPlainText(QStringLiteral("send bug reports and suggestions to  ") +
+                                  appinfo::bugAddress);
 }
 
-void writeideas::mnuabout_Click()
+void MenuCommands::about()
 {
     QMessageBox box(QMessageBox::NoIcon, appinfo::name,
-                    QStringLiteral("BRELLIN version 1 ") + appinfo::credit, QMessageBox::Ok, this);
+                    QStringLiteral("BRELLIN version 1 ") + appinfo::credit, QMessageBox::Ok,
+                    m_window);
     box.setDefaultButton(QMessageBox::Ok);
     box.setObjectName(QStringLiteral("about"));
     box.exec();

@@ -2,16 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
 
-namespace stopwatch {
+class QLineEdit;
+class QWidget;
 
-// The highest running time the counters can show: 32767 hours, 59 minutes, 59 seconds. There the
-// stopwatch holds instead of overflowing its 16-bit hours.
-inline constexpr qint16 maxHours = 32767;
+// The stopwatch: hours, minutes and seconds counted on the one-second tick while it runs, shown
+// in three boxes, and the TIMER ON and TIMER OFF pictures that share one place, only the one that
+// does something now showing.
+class Stopwatch : public QObject
+{
+    Q_OBJECT
 
-// One tick of the one-second timer: while timing is 1, one more second is counted, seconds and
-// minutes carrying at 60 and the hours growing without wrapping, up to the limit above.
-void tick(qint16& secs, qint16& mins, qint16& hrs, qint16 timing);
+public:
+    Stopwatch(QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds, QWidget* onPicture,
+              QWidget* offPicture, QObject* parent = nullptr);
 
-} // namespace stopwatch
+    // One tick: a second more while running; either way the boxes show the count again.
+    void tick();
+    // TIMER ON: counting goes on from the count held.
+    void start();
+    // TIMER OFF: the count is held.
+    void stop();
+    // ZERO TIMER: stopped at 0:0:0. The boxes keep the old count until the next tick.
+    void zero();
+
+    bool isRunning() const { return m_state.timing == 1; }
+    qint16 hrs() const { return m_state.hrs; }
+    qint16 mins() const { return m_state.mins; }
+    qint16 secs() const { return m_state.secs; }
+
+private:
+    struct State
+    {
+        qint16 secs = 0;
+        qint16 mins = 0;
+        qint16 hrs = 0;
+        qint16 timing = 0;
+    };
+
+    void showPicture();
+
+    QLineEdit* m_hours;
+    QLineEdit* m_minutes;
+    QLineEdit* m_seconds;
+    QWidget* m_onPicture;
+    QWidget* m_offPicture;
+    State m_state;
+};

@@ -25,12 +25,22 @@ quint64 monotonicNanoseconds()
 
 RandomDraw::RandomDraw(Clock clock) : m_clock(clock ? std::move(clock) : monotonicNanoseconds) {}
 
+RandomDraw RandomDraw::returning(QList<float> values)
+{
+    RandomDraw draw;
+    draw.m_values = std::move(values);
+    return draw;
+}
+
 float RandomDraw::next()
 {
+    if (!m_values.isEmpty())
+        return m_values.at(m_next++ % m_values.size());
     // The step is always odd (the golden gamma plus an even number), so the state keeps moving:
     // with a frozen clock it is a Weyl sequence that comes back to a state only after 2^64 draws.
     m_state += 0x9E3779B97F4A7C15ull + (mix64(m_clock()) << 1);
-    // The top 24 bits give every float in [0, 1) with a step of 2^-24, exactly representable.
+    // The top 24 bits give 2^24 values evenly spaced in [0, 1), a step of 2^-24 apart, each of
+    // them exactly representable; the largest is the largest float below 1.
     return float(mix64(m_state) >> 40) * 0x1.0p-24f;
 }
 

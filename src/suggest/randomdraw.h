@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <functional>
@@ -17,6 +18,11 @@ public:
     // The clock defaults to the monotonic clock in nanoseconds; tests pass a frozen one.
     explicit RandomDraw(Clock clock = {});
 
+    // A draw whose values are the ones given, each in [0, 1), in turn and then again from the
+    // first: the seam through which tests reach exactly the slots they mean, the first and the
+    // last among them.
+    static RandomDraw returning(QList<float> values);
+
     // One uniform single-precision value in [0, 1), after mixing in the clock.
     float next();
 
@@ -30,4 +36,6 @@ public:
 private:
     Clock m_clock;
     quint64 m_state = 0x9E3779B97F4A7C15ull;
+    QList<float> m_values;
+    qsizetype m_next = 0;
 };

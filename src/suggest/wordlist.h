@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 
@@ -21,6 +20,9 @@ inline constexpr qsizetype maxLineBytes = 10000;
 inline constexpr qint64 maxFileBytes = qint64(64) << 20;
 // How many of the lines left out a report names before it only counts the rest.
 inline constexpr int namedLongLines = 5;
+// How much of a file one read takes. Tests and the fuzzer make it small, so that line ends fall
+// on the boundary between two reads.
+inline constexpr qsizetype defaultReadSize = 65536;
 
 using Slots = std::array<QString, capacity>;
 
@@ -40,16 +42,12 @@ struct LoadResult
     QString reason;
 };
 
-// The folders that a list is looked for in after the working folder, in order: the user's own
-// data folder, then the system's data folders, each with "brellin" added, each named once.
-QStringList dataFolders();
-
 // Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF,
 // nothing is trimmed; the text is UTF-8 (a leading byte-order mark dropped) or, where it is not
 // valid UTF-8, Windows-1252. Only a regular file is read: a folder, a pipe or a device in its
 // place is reported as unreadable, never waited on. A line longer than maxLineBytes is left out
 // and the list keeps the others; reading stops at the first entry beyond the slots and after
 // maxFileBytes, so a huge file is never read whole. The file is always closed on return.
-LoadResult load(const QString& fileName, Slots& slots);
+LoadResult load(const QString& fileName, Slots& slots, qsizetype readSize = defaultReadSize);
 
 } // namespace wordlist

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds: every picture is a button with its own name and a press action,
 // every text box is named after its caption, and the pictures still take no focus.
-#include "app/picturebutton.h"
-#include "app/writeideas.h"
+#include "common/ui.h"
 #include "help/frmhelp.h"
 
 #include <QAccessible>
@@ -14,7 +13,7 @@
 
 #include <memory>
 
-class TestAccessibility : public QObject
+class tst_Accessibility : public QObject
 {
     Q_OBJECT
 
@@ -37,26 +36,26 @@ private:
     std::unique_ptr<Frmhelp> m_help;
 };
 
-void TestAccessibility::init()
+void tst_Accessibility::init()
 {
     m_window = std::make_unique<writeideas>();
     m_help = std::make_unique<Frmhelp>();
 }
 
-void TestAccessibility::cleanup()
+void tst_Accessibility::cleanup()
 {
     m_help.reset();
     m_window.reset();
 }
 
-QWidget* TestAccessibility::control(const QString& name) const
+QWidget* tst_Accessibility::control(const QString& name) const
 {
     if (auto* widget = m_window->findChild<QWidget*>(name))
         return widget;
     return m_help->findChild<QWidget*>(name);
 }
 
-void TestAccessibility::picturesAreNamedButtons_data()
+void tst_Accessibility::picturesAreNamedButtons_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -76,7 +75,7 @@ void TestAccessibility::picturesAreNamedButtons_data()
         << QStringLiteral("Image1") << QStringLiteral("Exit help");
 }
 
-void TestAccessibility::picturesAreNamedButtons()
+void tst_Accessibility::picturesAreNamedButtons()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
@@ -93,7 +92,7 @@ void TestAccessibility::picturesAreNamedButtons()
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 }
 
-void TestAccessibility::everyPictureIsADistinctButtonThatTakesNoFocus()
+void tst_Accessibility::everyPictureIsADistinctButtonThatTakesNoFocus()
 {
     for (QWidget* window :
          {static_cast<QWidget*>(m_window.get()), static_cast<QWidget*>(m_help.get())}) {
@@ -113,7 +112,7 @@ void TestAccessibility::everyPictureIsADistinctButtonThatTakesNoFocus()
     }
 }
 
-void TestAccessibility::textBoxesAreNamedAfterTheirCaptions_data()
+void tst_Accessibility::textBoxesAreNamedAfterTheirCaptions_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -140,7 +139,7 @@ void TestAccessibility::textBoxesAreNamedAfterTheirCaptions_data()
     QTest::newRow("help text") << QStringLiteral("Txthelp") << QStringLiteral("Help") << QString();
 }
 
-void TestAccessibility::textBoxesAreNamedAfterTheirCaptions()
+void tst_Accessibility::textBoxesAreNamedAfterTheirCaptions()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
@@ -159,26 +158,27 @@ void TestAccessibility::textBoxesAreNamedAfterTheirCaptions()
     }
 }
 
-void TestAccessibility::press(QWidget* picture)
+void tst_Accessibility::press(QWidget* picture)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-void TestAccessibility::pressingAPictureWorksItsCommand()
+void tst_Accessibility::pressingAPictureWorksItsCommand()
 {
-    m_window->Txttypewindow->setPlainText(QStringLiteral("The first draft"));
-    press(m_window->Imgerase);
-    QTRY_COMPARE(m_window->Txttypewindow->toPlainText(), QString());
+    const Ui ui(m_window.get());
+    ui.Txttypewindow->setPlainText(QStringLiteral("The first draft"));
+    press(ui.Imgerase);
+    QTRY_COMPARE(ui.Txttypewindow->toPlainText(), QString());
 
-    press(m_window->Imgwatch);
-    QTRY_VERIFY(m_window->Imgwatch->isHidden());
-    QVERIFY(!m_window->Imgwatchoff->isHidden());
+    press(ui.Imgwatch);
+    QTRY_VERIFY(ui.Imgwatch->isHidden());
+    QVERIFY(!ui.Imgwatchoff->isHidden());
 }
 
 // A screen reader waits for the answer to its Press. A command that opens a modal dialog, as
 // SAVE TO FILE does, runs until the dialog closes, so it must run after the answer has gone.
-void TestAccessibility::aPressIsAnsweredBeforeItsCommandRuns()
+void tst_Accessibility::aPressIsAnsweredBeforeItsCommandRuns()
 {
     PictureButton picture(QStringLiteral(":/assets/savetofile.jpg"), true);
     bool answered = false;
@@ -189,5 +189,5 @@ void TestAccessibility::aPressIsAnsweredBeforeItsCommandRuns()
     QTRY_COMPARE(runs, QList<bool>{true});
 }
 
-QTEST_MAIN(TestAccessibility)
+QTEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

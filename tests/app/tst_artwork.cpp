@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QtTest>
 
-class TestArtwork : public QObject
+class tst_Artwork : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private Q_SLOTS:
     void iconsDecodeAtTheirSizes();
 };
 
-void TestArtwork::picturesDecodeAtTheirSizes_data()
+void tst_Artwork::picturesDecodeAtTheirSizes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -33,7 +33,7 @@ void TestArtwork::picturesDecodeAtTheirSizes_data()
     QTest::newRow("turquoise GO") << QStringLiteral("goblue") << QSize(37, 35);
 }
 
-void TestArtwork::picturesDecodeAtTheirSizes()
+void tst_Artwork::picturesDecodeAtTheirSizes()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
@@ -48,7 +48,7 @@ void TestArtwork::picturesDecodeAtTheirSizes()
     QCOMPARE(large.size(), size * 2);
 }
 
-void TestArtwork::iconsDecodeAtTheirSizes()
+void tst_Artwork::iconsDecodeAtTheirSizes()
 {
     // The program carries the small sizes for its windows; the install ships them all.
     for (int size : {16, 32, 48}) {
@@ -64,5 +64,5 @@ void TestArtwork::iconsDecodeAtTheirSizes()
     QVERIFY(small.colorCount() <= 16);
 }
 
-QTEST_MAIN(TestArtwork)
+QTEST_MAIN(tst_Artwork)
 #include "tst_artwork.moc"

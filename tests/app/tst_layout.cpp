@@ -3,9 +3,9 @@
 // The main window's face: every control where the design puts it, stacked and tabbed as the
 // user expects, and staying put whatever happens to the window.
 #include "common/appfixture.h"
+#include "common/ui.h"
 
-#include "app/board.h"
-#include "app/picturebutton.h"
+#include "common/picturebutton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -92,7 +92,7 @@ double distance(const QImage& shown, const QImage& expected)
 
 } // namespace
 
-class TestLayout : public QObject
+class tst_Layout : public QObject
 {
     Q_OBJECT
 
@@ -109,22 +109,23 @@ private Q_SLOTS:
     void onlyTypingBoxScrolls();
 };
 
-void TestLayout::controlsStandAsDesigned_data()
+void tst_Layout::controlsStandAsDesigned_data()
 {
     QTest::addColumn<int>("row");
     for (int row = 0; row < int(std::size(designed)); ++row)
         QTest::newRow(designed[row].name) << row;
 }
 
-void TestLayout::controlsStandAsDesigned()
+void tst_Layout::controlsStandAsDesigned()
 {
     QFETCH(int, row);
     const Control& control = designed[row];
     const QString kind = QString::fromLatin1(control.kind);
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    QWidget* widget = main->board->findChild<QWidget*>(QString::fromLatin1(control.name),
-                                                       Qt::FindDirectChildrenOnly);
+    const Ui ui(main);
+    QWidget* widget = ui.board->findChild<QWidget*>(QString::fromLatin1(control.name),
+                                                    Qt::FindDirectChildrenOnly);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), control.rect);
     QCOMPARE(widget->toolTip(), QString::fromLatin1(control.toolTip));
@@ -177,10 +178,11 @@ void TestLayout::controlsStandAsDesigned()
     }
 }
 
-void TestLayout::stackingAndTabOrderFollowTheDesign()
+void tst_Layout::stackingAndTabOrderFollowTheDesign()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
 
     // From the top of the stack down: the text boxes, then the pictures and labels.
     QStringList expected;
@@ -189,7 +191,7 @@ void TestLayout::stackingAndTabOrderFollowTheDesign()
             if (isTextBox(control) == textBoxes)
                 expected << QString::fromLatin1(control.name);
     QStringList stacked;
-    const QObjectList children = main->board->children();
+    const QObjectList children = ui.board->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (auto* widget = qobject_cast<QWidget*>(*child))
             stacked << widget->objectName();
@@ -206,19 +208,20 @@ void TestLayout::stackingAndTabOrderFollowTheDesign()
     for (const Control* control : byTabIndex)
         tabbed << QString::fromLatin1(control->name);
     QStringList chain;
-    QWidget* widget = main->txtfirstwds;
+    QWidget* widget = ui.txtfirstwds;
     do {
         if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget != main->txtfirstwds && chain.size() < 20);
+    } while (widget != ui.txtfirstwds && chain.size() < 20);
     QCOMPARE(chain, tabbed);
 }
 
-void TestLayout::windowHasCaptionMenusAndButtons()
+void tst_Layout::windowHasCaptionMenusAndButtons()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
     QCOMPARE(main->windowTitle(), QStringLiteral("Brellin"));
     QVERIFY(main->isMaximized());
     const Qt::WindowFlags flags = main->windowFlags();
@@ -236,32 +239,32 @@ void TestLayout::windowHasCaptionMenusAndButtons()
         QVERIFY(items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isChecked());
         QVERIFY(items[i]->shortcut().isEmpty());
     }
-    QCOMPARE(main->Timer1->interval(), 1000);
-    QVERIFY(main->Timer1->isActive());
+    QCOMPARE(ui.Timer1->interval(), 1000);
+    QVERIFY(ui.Timer1->isActive());
 }
 
-void TestLayout::nothingMovesWhenWindowIsResized()
+void tst_Layout::nothingMovesWhenWindowIsResized()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
     main->showNormal();
     for (const QSize& size : {QSize(500, 300), QSize(1600, 1000)}) {
         main->resize(size);
         QCoreApplication::processEvents();
         for (const Control& control : designed)
-            QCOMPARE(
-                main->board->findChild<QWidget*>(QString::fromLatin1(control.name))->geometry(),
-                control.rect);
+            QCOMPARE(ui.board->findChild<QWidget*>(QString::fromLatin1(control.name))->geometry(),
+                     control.rect);
     }
     // The background is painted at its own size in the top-left corner, the face colour beyond.
     main->resize(1200, 900);
     QCoreApplication::processEvents();
-    const QImage face = main->board->grab().toImage();
-    QCOMPARE(face.pixelColor(1100, 300), main->board->palette().color(QPalette::Window));
-    QVERIFY(face.pixelColor(1000, 300) != main->board->palette().color(QPalette::Window));
+    const QImage face = ui.board->grab().toImage();
+    QCOMPARE(face.pixelColor(1100, 300), ui.board->palette().color(QPalette::Window));
+    QVERIFY(face.pixelColor(1000, 300) != ui.board->palette().color(QPalette::Window));
 }
 
-void TestLayout::picturesLieAboveTheCaptionsTheyOverlap_data()
+void tst_Layout::picturesLieAboveTheCaptionsTheyOverlap_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPoint>("point");
@@ -275,53 +278,54 @@ void TestLayout::picturesLieAboveTheCaptionsTheyOverlap_data()
         << QStringLiteral("Imggopink") << QPoint(162, 95);
 }
 
-void TestLayout::picturesLieAboveTheCaptionsTheyOverlap()
+void tst_Layout::picturesLieAboveTheCaptionsTheyOverlap()
 {
     QFETCH(QString, picture);
     QFETCH(QPoint, point);
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    QCOMPARE(main->board->childAt(point)->objectName(), picture);
+    const Ui ui(main);
+    QCOMPARE(ui.board->childAt(point)->objectName(), picture);
 
     // And a real click there reaches it: TIMER ON starts the stopwatch.
     if (picture == QLatin1String("Imgwatch")) {
         QVERIFY(QTest::qWaitForWindowExposed(main));
-        QTest::mouseClick(main->board, Qt::LeftButton, {}, point);
-        QTest::mouseClick(main->board->childAt(point), Qt::LeftButton);
-        QCOMPARE(main->state.timing, qint16(1));
-        QCOMPARE(main->board->childAt(point), main->Imgwatchoff);
+        QTest::mouseClick(ui.board, Qt::LeftButton, {}, point);
+        QTest::mouseClick(ui.board->childAt(point), Qt::LeftButton);
+        QVERIFY(ui.stopwatch->isRunning());
+        QCOMPARE(ui.board->childAt(point), ui.Imgwatchoff);
     }
 }
 
-void TestLayout::tabVisitsTextBoxesInOrderAndBack()
+void tst_Layout::tabVisitsTextBoxesInOrderAndBack()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
-    QCOMPARE(QApplication::focusWidget(), main->txtfirstwds);
+    QCOMPARE(QApplication::focusWidget(), ui.txtfirstwds);
 
-    const QList<QWidget*> forward = {main->txtkeyword, main->txtsuggest, main->Txttypewindow,
-                                     main->txtseconds, main->txtmins,    main->Txthours,
-                                     main->txtfirstwds};
+    const QList<QWidget*> forward = {ui.txtkeyword, ui.txtsuggest, ui.Txttypewindow, ui.txtseconds,
+                                     ui.txtmins,    ui.Txthours,   ui.txtfirstwds};
     for (QWidget* expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
     }
     // Tab in a multi-line box moves on; it types no tab character.
-    QVERIFY(!main->txtfirstwds->toPlainText().contains(u'\t'));
-    QVERIFY(!main->Txttypewindow->toPlainText().contains(u'\t'));
+    QVERIFY(!ui.txtfirstwds->toPlainText().contains(u'\t'));
+    QVERIFY(!ui.Txttypewindow->toPlainText().contains(u'\t'));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), main->Txthours);
+    QCOMPARE(QApplication::focusWidget(), ui.Txthours);
 }
 
-void TestLayout::captionsShowUncut()
+void tst_Layout::captionsShowUncut()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    for (QLabel* label :
-         {main->Label1, main->Lbltimer, main->Lblsug, main->Lblkeywds, main->Lblfirstwds}) {
+    const Ui ui(main);
+    for (QLabel* label : {ui.Label1, ui.Lbltimer, ui.Lblsug, ui.Lblkeywds, ui.Lblfirstwds}) {
         const QFontMetrics metrics(label->font());
         const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
                                                   Qt::TextWordWrap, label->text());
@@ -332,31 +336,32 @@ void TestLayout::captionsShowUncut()
                               metrics.tightBoundingRect(label->text()).bottom();
         QVERIFY2(inkBottom <= label->height(), qPrintable(label->objectName()));
     }
-    const QFontMetrics metrics(main->Lblsug->font());
-    const QRect twoLines = metrics.boundingRect(QRect(0, 0, main->Lblsug->width(), 1000),
-                                                Qt::TextWordWrap, main->Lblsug->text());
+    const QFontMetrics metrics(ui.Lblsug->font());
+    const QRect twoLines = metrics.boundingRect(QRect(0, 0, ui.Lblsug->width(), 1000),
+                                                Qt::TextWordWrap, ui.Lblsug->text());
     QCOMPARE(twoLines.height() / metrics.lineSpacing(), 2);
 }
 
-void TestLayout::onlyTypingBoxScrolls()
+void tst_Layout::onlyTypingBoxScrolls()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    QCOMPARE(main->Txttypewindow->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(main->Txttypewindow->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(main->Txttypewindow->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    for (QPlainTextEdit* box : {main->txtfirstwds, main->txtkeyword, main->txtsuggest}) {
+    const Ui ui(main);
+    QCOMPARE(ui.Txttypewindow->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(ui.Txttypewindow->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(ui.Txttypewindow->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    for (QPlainTextEdit* box : {ui.txtfirstwds, ui.txtkeyword, ui.txtsuggest}) {
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
     // A long line wraps: it takes more than one line and never scrolls sideways.
-    main->Txttypewindow->setPlainText(
+    ui.Txttypewindow->setPlainText(
         QString(400, u'w').replace(QStringLiteral("wwwww"), QStringLiteral("word ")));
     QCoreApplication::processEvents();
-    QCOMPARE(main->Txttypewindow->horizontalScrollBar()->maximum(), 0);
-    QVERIFY(main->Txttypewindow->document()->firstBlock().layout()->lineCount() > 1);
+    QCOMPARE(ui.Txttypewindow->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(ui.Txttypewindow->document()->firstBlock().layout()->lineCount() > 1);
 }
 
-QTEST_MAIN(TestLayout)
+QTEST_MAIN(tst_Layout)
 #include "tst_layout.moc"

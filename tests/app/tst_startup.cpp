@@ -3,9 +3,11 @@
 // The start-up as the user meets it: the splash first, the main window only after a click or a
 // key, and a clear word about any word list that could not be read.
 #include "common/appfixture.h"
+#include "common/files.h"
 #include "common/modaldriver.h"
+#include "common/ui.h"
 
-#include "app/picturebutton.h"
+#include "common/picturebutton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +19,7 @@
 
 #include <functional>
 
-class TestStartup : public QObject
+class tst_Startup : public QObject
 {
     Q_OBJECT
 
@@ -35,26 +37,27 @@ private Q_SLOTS:
     void leavingAsksOnlyWhenWritingWouldBeLost();
 };
 
-void TestStartup::splashComesFirstAndMainWindowStaysHidden()
+void tst_Startup::splashComesFirstAndMainWindowStaysHidden()
 {
     AppFixture app;
     writeideas* main = app.start();
+    const Ui ui(main);
     frmSplash* splash = WindowSlot<frmSplash>::peek();
     QVERIFY(splash);
     QVERIFY(splash->isVisible());
     QVERIFY(!main->isVisible());
-    QCOMPARE(splash->lblLicenseTo->text(), QStringLiteral("FREEWARE"));
+    QCOMPARE(named<QLabel>(splash, "lblLicenseTo")->text(), QStringLiteral("FREEWARE"));
     QCOMPARE(splash->geometry(), QRect(40, 77, 367, 357));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
 
     // The timer ticks, and still only the splash is up: it has no time-out.
-    QSignalSpy ticks(main->Timer1, &QTimer::timeout);
+    QSignalSpy ticks(ui.Timer1, &QTimer::timeout);
     QVERIFY(ticks.wait(3000));
     QVERIFY(!main->isVisible());
     QVERIFY(splash->isVisible());
 }
 
-void TestStartup::clickAnywhereOnSplashHandsOver_data()
+void tst_Startup::clickAnywhereOnSplashHandsOver_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QPoint>("point");
@@ -64,27 +67,29 @@ void TestStartup::clickAnywhereOnSplashHandsOver_data()
     QTest::newRow("a click on FREEWARE") << QStringLiteral("label") << QPoint(10, 5);
 }
 
-void TestStartup::clickAnywhereOnSplashHandsOver()
+void tst_Startup::clickAnywhereOnSplashHandsOver()
 {
     QFETCH(QString, where);
     QFETCH(QPoint, point);
     AppFixture app;
     writeideas* main = app.start();
+    const Ui ui(main);
     QPointer<frmSplash> splash = WindowSlot<frmSplash>::peek();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
 
-    QWidget* target = where.isEmpty() ? static_cast<QWidget*>(splash) : splash->lblLicenseTo;
+    QWidget* target =
+        where.isEmpty() ? static_cast<QWidget*>(splash) : named<QLabel>(splash, "lblLicenseTo");
     QTest::mouseClick(target, Qt::LeftButton, {}, point);
 
     QVERIFY(main->isVisible());
     QVERIFY(main->isMaximized());
-    QCOMPARE(main->focusWidget(), main->txtfirstwds);
+    QCOMPARE(main->focusWidget(), ui.txtfirstwds);
     QVERIFY(WindowSlot<frmSplash>::isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(splash.isNull());
 }
 
-void TestStartup::onlyCharacterKeysDismissSplash_data()
+void tst_Startup::onlyCharacterKeysDismissSplash_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("dismisses");
@@ -102,12 +107,13 @@ void TestStartup::onlyCharacterKeysDismissSplash_data()
     QTest::newRow("alt alone gives no character") << int(Qt::Key_Alt) << false;
 }
 
-void TestStartup::onlyCharacterKeysDismissSplash()
+void tst_Startup::onlyCharacterKeysDismissSplash()
 {
     QFETCH(int, key);
     QFETCH(bool, dismisses);
     AppFixture app;
     writeideas* main = app.start();
+    const Ui ui(main);
     frmSplash* splash = WindowSlot<frmSplash>::peek();
 
     QTest::keyClick(splash, Qt::Key(key));
@@ -117,40 +123,42 @@ void TestStartup::onlyCharacterKeysDismissSplash()
     QCOMPARE(WindowSlot<frmSplash>::isEmpty(), dismisses);
 }
 
-void TestStartup::closingSplashOtherwiseStillHandsOver()
+void tst_Startup::closingSplashOtherwiseStillHandsOver()
 {
     AppFixture app;
     writeideas* main = app.start();
+    const Ui ui(main);
     WindowSlot<frmSplash>::peek()->close();
     QVERIFY(main->isVisible());
     QVERIFY(WindowSlot<frmSplash>::isEmpty());
 }
 
-void TestStartup::loadFillsPromptsAndLists()
+void tst_Startup::loadFillsPromptsAndLists()
 {
     AppFixture app;
     writeideas* main = app.start();
-    QCOMPARE(main->txtfirstwds->toPlainText(),
-             QStringLiteral("Press go for first words or Titles"));
-    QCOMPARE(main->txtkeyword->toPlainText(),
+    const Ui ui(main);
+    QCOMPARE(ui.txtfirstwds->toPlainText(), QStringLiteral("Press go for first words or Titles"));
+    QCOMPARE(ui.txtkeyword->toPlainText(),
              QStringLiteral("Press go for suggested words to include in your writing"));
-    QCOMPARE(main->txtsuggest->toPlainText(),
+    QCOMPARE(ui.txtsuggest->toPlainText(),
              QStringLiteral("Press go for ideas for subjects to write about"));
-    QCOMPARE(main->state.gap, QStringLiteral("  "));
-    QCOMPARE(main->state.timing, qint16(0));
-    QCOMPARE(main->state.countfirst, 2);
-    QCOMPARE(main->state.countother, 3);
-    QCOMPARE(main->state.countsuggs, 1);
-    QCOMPARE(main->state.firstwords[1], QStringLiteral("Salt and Smoke"));
-    QCOMPARE(main->state.otherwords[2], QStringLiteral("copper"));
-    QVERIFY(main->state.otherwords[3].isEmpty());
-    QVERIFY(main->loadProblems().isEmpty());
-    QVERIFY(main->Txttypewindow->toPlainText().isEmpty());
-    QVERIFY(main->Imgwatch->isVisibleTo(main));
-    QVERIFY(!main->Imgwatchoff->isVisibleTo(main));
+    using List = Suggester::List;
+    QCOMPARE(ui.suggester->gap(), QStringLiteral("  "));
+    QVERIFY(!ui.stopwatch->isRunning());
+    QCOMPARE(ui.suggester->count(List::FirstWords), 2);
+    QCOMPARE(ui.suggester->count(List::OtherWords), 3);
+    QCOMPARE(ui.suggester->count(List::Subjects), 1);
+    QCOMPARE(ui.suggester->entry(List::FirstWords, 1), QStringLiteral("Salt and Smoke"));
+    QCOMPARE(ui.suggester->entry(List::OtherWords, 2), QStringLiteral("copper"));
+    QVERIFY(ui.suggester->entry(List::OtherWords, 3).isEmpty());
+    QVERIFY(ui.suggester->loadProblems().isEmpty());
+    QVERIFY(ui.Txttypewindow->toPlainText().isEmpty());
+    QVERIFY(ui.Imgwatch->isVisibleTo(main));
+    QVERIFY(!ui.Imgwatchoff->isVisibleTo(main));
 }
 
-void TestStartup::unreadableListIsReportedAndOthersLoad_data()
+void tst_Startup::unreadableListIsReportedAndOthersLoad_data()
 {
     QTest::addColumn<QString>("broken");
     QTest::addColumn<bool>("folder");
@@ -163,7 +171,7 @@ void TestStartup::unreadableListIsReportedAndOthersLoad_data()
         << QStringLiteral("suggestions.txt") << true << QStringLiteral("folder");
 }
 
-void TestStartup::unreadableListIsReportedAndOthersLoad()
+void tst_Startup::unreadableListIsReportedAndOthersLoad()
 {
     QFETCH(QString, broken);
     QFETCH(bool, folder);
@@ -175,7 +183,9 @@ void TestStartup::unreadableListIsReportedAndOthersLoad()
         QVERIFY(QDir(app.path()).mkdir(broken));
 
     writeideas* main = app.start();
-    const QStringList problems = main->loadProblems();
+
+    const Ui ui(main);
+    const QStringList problems = ui.suggester->loadProblems();
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(broken), qPrintable(problems.first()));
     QVERIFY2(problems.first().contains(QDir::toNativeSeparators(app.path())),
@@ -183,9 +193,13 @@ void TestStartup::unreadableListIsReportedAndOthersLoad()
     QVERIFY2(problems.first().contains(reason), qPrintable(problems.first()));
 
     // Every list but the broken one loaded.
-    QCOMPARE(main->state.countfirst, broken == QLatin1String("firstwords.txt") ? 0 : 2);
-    QCOMPARE(main->state.countother, broken == QLatin1String("otherwords.txt") ? 0 : 3);
-    QCOMPARE(main->state.countsuggs, broken == QLatin1String("suggestions.txt") ? 0 : 1);
+    using List = Suggester::List;
+    QCOMPARE(ui.suggester->count(List::FirstWords),
+             broken == QLatin1String("firstwords.txt") ? 0 : 2);
+    QCOMPARE(ui.suggester->count(List::OtherWords),
+             broken == QLatin1String("otherwords.txt") ? 0 : 3);
+    QCOMPARE(ui.suggester->count(List::Subjects),
+             broken == QLatin1String("suggestions.txt") ? 0 : 1);
 
     // The warning waits for the main window, then names the file.
     QVERIFY(!main->findChild<QMessageBox*>(QStringLiteral("loadProblems")));
@@ -201,7 +215,7 @@ void TestStartup::unreadableListIsReportedAndOthersLoad()
     // The program works on: a GO picture on a loaded list still draws.
     main->Imggolilac_Click();
     if (broken != QLatin1String("otherwords.txt"))
-        QVERIFY(main->txtkeyword->toPlainText().count(QStringLiteral("  ")) == 2);
+        QVERIFY(ui.txtkeyword->toPlainText().count(QStringLiteral("  ")) == 2);
 }
 
 namespace {
@@ -219,15 +233,9 @@ bool endsTheProgram(const std::function<void()>& leave)
     return QCoreApplication::exec() == 0;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
-void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost_data()
+void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost_data()
 {
     QTest::addColumn<QString>("writing"); // what happened in the typing box before leaving
     QTest::addColumn<bool>("byExit");     // EXIT, or else the window's close button
@@ -255,11 +263,13 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost_data()
         << "typed" << true << B::Save << "cancel" << false << none;
     QTest::newRow("unsaved writing, EXIT, Save failing: the warning, runs on")
         << "typed" << true << B::Save << "missing/leaving.txt" << false << none;
+    QTest::newRow("a save that failed, then EXIT: still asked, as nothing was saved")
+        << "typed, then a failed save" << true << B::Cancel << "" << false << none;
     QTest::newRow("ERASE after a save, EXIT: asked, since Ctrl+Z can still bring it back")
         << "saved, then erased" << true << B::Cancel << "" << false << none;
 }
 
-void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
+void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
 {
     QFETCH(QString, writing);
     QFETCH(bool, byExit);
@@ -270,13 +280,21 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
 
     AppFixture app;
     writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
     QTemporaryDir saves;
-    QPlainTextEdit* box = main->Txttypewindow;
+    QPlainTextEdit* box = ui.Txttypewindow;
     if (!writing.isEmpty())
         QTest::keyClicks(box, QStringLiteral("Dear diary,\rit rained."));
     if (writing.startsWith(QLatin1String("saved"))) {
         ModalDriver driver;
         driver.expectSaveDialog(saves.path(), QStringLiteral("first.txt"));
+        main->Imgsave_Click();
+        QVERIFY_MODALS_ANSWERED(driver);
+    }
+    if (writing.endsWith(QLatin1String("failed save"))) {
+        ModalDriver driver;
+        driver.expectSaveDialog(saves.path(), QStringLiteral("missing/first.txt"));
+        driver.expectSaveWarning();
         main->Imgsave_Click();
         QVERIFY_MODALS_ANSWERED(driver);
     }
@@ -315,7 +333,7 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
     QCOMPARE(box->toPlainText(), text);
     if (!ends) {
         QCOMPARE(box->textCursor().position(), position);
-        QCOMPARE(main->state.timing, qint16(1));
+        QVERIFY(ui.stopwatch->isRunning());
     }
     if (answer != QMessageBox::NoButton) {
         QCOMPARE(question.title, QStringLiteral("brellin"));
@@ -330,5 +348,5 @@ void TestStartup::leavingAsksOnlyWhenWritingWouldBeLost()
     QCOMPARE(readAll(saves.filePath(QStringLiteral("leaving.txt"))), written);
 }
 
-QTEST_MAIN(TestStartup)
+QTEST_MAIN(tst_Startup)
 #include "tst_startup.moc"

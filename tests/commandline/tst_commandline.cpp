@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --version and --help answer without a display. Every other
 // argument is the toolkit's or ignored; tests/e2e/arguments.sh starts the program with those.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
-class TestCommandLine : public QObject
+class tst_CommandLine : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +16,7 @@ private Q_SLOTS:
     void answers();
 };
 
-void TestCommandLine::answers_data()
+void tst_CommandLine::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output"); // what standard output starts with
@@ -29,7 +31,7 @@ void TestCommandLine::answers_data()
         << QStringList{QStringLiteral("notes.txt"), QStringLiteral("--version")} << version;
 }
 
-void TestCommandLine::answers()
+void tst_CommandLine::answers()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
@@ -53,13 +55,18 @@ void TestCommandLine::answers()
     QVERIFY2(out.startsWith(output), qPrintable(out));
     QVERIFY2(err.isEmpty(), qPrintable(err));
     // The help names the folders the lists are looked for in, in the order they are looked in.
+    // Last comes the folder of lists beside the program's own bin folder.
+    const QString own = QDir::cleanPath(QFileInfo(QStringLiteral(BRELLIN_EXECUTABLE)).path() +
+                                        QStringLiteral("/../share/brellin"));
     if (output.startsWith(QLatin1StringView("Usage")))
         QVERIFY2(out.contains(QStringLiteral("  the folder Brellin is started in\n"
                                              "  /home/writer/.data/brellin\n"
                                              "  /opt/share/brellin\n"
-                                             "  /usr/share/brellin\n")),
+                                             "  /usr/share/brellin\n"
+                                             "  %1\n")
+                                  .arg(own)),
                  qPrintable(out));
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QTEST_GUILESS_MAIN(tst_CommandLine)
 #include "tst_commandline.moc"

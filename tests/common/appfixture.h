@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/frmsplash.h"
-#include "app/windowslot.h"
 #include "app/writeideas.h"
+#include "common/windowslot.h"
 #include "help/frmhelp.h"
 
 #include <QCoreApplication>

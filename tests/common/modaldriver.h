@@ -131,11 +131,12 @@ public:
     }
 
     // Notes the text of the warning about a failed save and closes it.
-    void expectSaveWarning(QString* text)
+    void expectSaveWarning(QString* text = nullptr)
     {
         expect<QMessageBox>(
             [text](QMessageBox* box) {
-                *text = box->text() + u'\n' + box->informativeText();
+                if (text)
+                    *text = box->text() + u'\n' + box->informativeText();
                 box->accept();
             },
             QStringLiteral("saveFailed"));

@@ -90,7 +90,7 @@ expect_warning() {
     expect_ended "Press on Exit"
 }
 
-searched="$WORK, then $XDG_DATA_HOME/brellin, then $XDG_DATA_DIRS/brellin"
+searched="$WORK, then $XDG_DATA_HOME/brellin, then $XDG_DATA_DIRS/brellin, then $E2E_OWN_LISTS"
 expect_warning "A word list could not be read in full:" otherwords.txt
 expect_warning "Some word lists could not be read in full:" firstwords.txt suggestions.txt
 pass

@@ -161,7 +161,10 @@ e2e_init() {
     # looks in the user's data folder and then in the system's, both empty here.
     export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
     export XDG_CACHE_HOME="$E2E_TMP/home/.cache" XDG_DATA_HOME="$E2E_TMP/home/.local/share"
-    export XDG_DATA_DIRS="$E2E_TMP/data"
+    export XDG_DATA_DIRS="$E2E_TMP/data" XDG_STATE_HOME="$E2E_TMP/home/.local/state"
+    # Last of all the program looks beside its own bin folder, where an install keeps its lists;
+    # a build folder has none there.
+    E2E_OWN_LISTS=$(realpath -m "$(dirname "$(realpath "$E2E_BRELLIN")")/../share/brellin")
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME SESSION_MANAGER || true
 

@@ -15,7 +15,7 @@ wait_window brellin
 screenshot warning "$FOUND"
 # The warning's own text is read in atspi.sh, as a screen reader reads it; standard error has the
 # same line, and names no list that was read.
-searched="$WORK, then $XDG_DATA_HOME/brellin, then $XDG_DATA_DIRS/brellin"
+searched="$WORK, then $XDG_DATA_HOME/brellin, then $XDG_DATA_DIRS/brellin, then $E2E_OWN_LISTS"
 expect_eq "what standard error says of the lists" "$(grep '^brellin: ' "$E2E_TMP/app.log")" \
     "brellin: otherwords.txt was not found; looked for in $searched"
 key Return

@@ -5,6 +5,8 @@
 // most 5001 of them, and nothing past them.
 // The expected entries come from a second, plain reading of the same bytes written here for the
 // check: split first, then decoded line by line.
+// The first byte of an input is the size of the reader's reads (0 for its usual size), so that
+// line ends and byte-order marks fall on the boundaries between reads; the rest is the file.
 #include "suggest/wordlist.h"
 
 #include <QString>
@@ -183,10 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list->fill(sentinel);
         return list;
     }();
+    if (size == 0)
+        return 0;
+    const qsizetype readSize = data[0] == 0 ? wordlist::defaultReadSize : qsizetype(data[0]);
+    ++data;
+    --size;
     if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         fail("cannot write the in-memory file");
 
-    const wordlist::LoadResult result = wordlist::load(path, *slots);
+    const wordlist::LoadResult result = wordlist::load(path, *slots, readSize);
     const Expected expected =
         plainReading(std::string_view(reinterpret_cast<const char*>(data), size));
 
@@ -210,14 +217,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("wrong count", result.count);
     for (int i = 0; i < result.count; ++i) {
         const std::u16string& entry = expected.entries[std::size_t(i)];
-        if ((*slots)[i] != QStringView(entry.data(), qsizetype(entry.size())))
+        if ((*slots)[size_t(i)] != QStringView(entry.data(), qsizetype(entry.size())))
             fail("wrong entry", i);
     }
     for (int i = result.count; i < wordlist::capacity; ++i) {
-        if ((*slots)[i] != sentinel)
+        if ((*slots)[size_t(i)] != sentinel)
             fail("a slot past the entries was written", i);
     }
     for (int i = 0; i < result.count; ++i)
-        (*slots)[i] = sentinel;
+        (*slots)[size_t(i)] = sentinel;
     return 0;
 }

@@ -4,8 +4,8 @@
 // size, so nothing is blurred by scaling up.
 #include "app/board.h"
 #include "app/frmsplash.h"
-#include "app/picturebutton.h"
 #include "app/writeideas.h"
+#include "common/picturebutton.h"
 #include "help/frmhelp.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class TestHiDpi : public QObject
+class tst_HiDpi : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
     void picturesAreDrawnPixelForPixel();
 };
 
-void TestHiDpi::loadPicksTheDoubleSizePicture_data()
+void tst_HiDpi::loadPicksTheDoubleSizePicture_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<qreal>("screenRatio");
@@ -44,7 +44,7 @@ void TestHiDpi::loadPicksTheDoubleSizePicture_data()
         << QStringLiteral(":/assets/icons/brellin-32.png") << 2.0 << QSize(32, 32) << 1.0;
 }
 
-void TestHiDpi::loadPicksTheDoubleSizePicture()
+void tst_HiDpi::loadPicksTheDoubleSizePicture()
 {
     QFETCH(QString, resource);
     QFETCH(qreal, screenRatio);
@@ -57,7 +57,7 @@ void TestHiDpi::loadPicksTheDoubleSizePicture()
     QCOMPARE(picture.deviceIndependentSize().toSize(), QPixmap(resource).size());
 }
 
-void TestHiDpi::everyPictureButtonHoldsItsDoubleSizePicture()
+void tst_HiDpi::everyPictureButtonHoldsItsDoubleSizePicture()
 {
     writeideas window;
     Frmhelp help;
@@ -74,7 +74,7 @@ void TestHiDpi::everyPictureButtonHoldsItsDoubleSizePicture()
     }
 }
 
-void TestHiDpi::picturesAreDrawnPixelForPixel_data()
+void tst_HiDpi::picturesAreDrawnPixelForPixel_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::newRow("pink GO") << QStringLiteral("gopink");
@@ -87,7 +87,7 @@ void TestHiDpi::picturesAreDrawnPixelForPixel_data()
 
 // Each of these is drawn at its natural size, so at 200% the screen's pixels are exactly those
 // of the double-size picture; a small picture scaled up would differ.
-void TestHiDpi::picturesAreDrawnPixelForPixel()
+void tst_HiDpi::picturesAreDrawnPixelForPixel()
 {
     QFETCH(QString, picture);
     const QImage expected = QImage(QStringLiteral(":/assets/%1@2x.jpg").arg(picture))
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     // A 200% screen, whatever the machine that runs the test has.
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    TestHiDpi test;
+    tst_HiDpi test;
     return QTest::qExec(&test, argc, argv);
 }
 

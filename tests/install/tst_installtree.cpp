@@ -3,18 +3,20 @@
 // An install into a fresh prefix, as `cmake --install` makes it: every file in its place, a
 // desktop entry that starts the program beside its word lists, and metadata that the
 // desktop's own validators accept.
-#include "app/appinfo.h"
+#include "common/appinfo.h"
 #include "installedfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-class TestInstallTree : public QObject
+class tst_InstallTree : public QObject
 {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void holdsEveryFile();
     void iconsHaveTheSizeTheirFolderNames();
     void desktopEntryStartsTheInstalledProgram();
+    void installedProgramFindsItsOwnLists();
     void metadataLaunchesTheDesktopEntry();
     void validatorsAcceptTheDesktopFiles();
     void manualPageFormatsCleanly();
@@ -34,7 +37,7 @@ private:
     QTemporaryDir m_prefix;
 };
 
-void TestInstallTree::initTestCase()
+void tst_InstallTree::initTestCase()
 {
     QVERIFY(m_prefix.isValid());
     const ToolRun run = runTool(QStringLiteral(CMAKE_COMMAND_PATH),
@@ -43,12 +46,12 @@ void TestInstallTree::initTestCase()
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
 }
 
-void TestInstallTree::holdsEveryFile_data()
+void tst_InstallTree::holdsEveryFile_data()
 {
     addInstalledFileRows();
 }
 
-void TestInstallTree::holdsEveryFile()
+void tst_InstallTree::holdsEveryFile()
 {
     QFETCH(QString, path);
     const QFileInfo file(installed(path));
@@ -57,7 +60,7 @@ void TestInstallTree::holdsEveryFile()
     QCOMPARE(file.isExecutable(), path.startsWith(QLatin1StringView("bin/")));
 }
 
-void TestInstallTree::iconsHaveTheSizeTheirFolderNames()
+void tst_InstallTree::iconsHaveTheSizeTheirFolderNames()
 {
     const QString iconName =
         readDesktopEntry(
@@ -71,12 +74,12 @@ void TestInstallTree::iconsHaveTheSizeTheirFolderNames()
     }
 }
 
-void TestInstallTree::desktopEntryStartsTheInstalledProgram()
+void tst_InstallTree::desktopEntryStartsTheInstalledProgram()
 {
     const auto entry = readDesktopEntry(
         installed(QStringLiteral("share/applications/org.brellin.Brellin.desktop")));
-    // Started where the desktop starts it, the user's home folder: the program finds the lists
-    // in the data folder, and the save dialog opens where the user may write.
+    // Started in whatever folder the desktop starts it in: the program finds the lists in the
+    // data folders or its own, and the save dialog opens where the user may write.
     QVERIFY(!entry.contains(QStringLiteral("Path")));
     const QString folder = installed(QStringLiteral("share/brellin"));
     for (const char* name : {"firstwords.txt", "otherwords.txt", "suggestions.txt"}) {
@@ -93,7 +96,57 @@ void TestInstallTree::desktopEntryStartsTheInstalledProgram()
     QCOMPARE(run.output, QStringLiteral("brellin " BRELLIN_VERSION "\n"));
 }
 
-void TestInstallTree::metadataLaunchesTheDesktopEntry()
+void tst_InstallTree::installedProgramFindsItsOwnLists()
+{
+    // Installed under a prefix that no data folder of the environment names, and started in an
+    // empty folder: the program finds the lists beside its own bin folder, and its help says to
+    // copy them from there.
+    QTemporaryDir elsewhere;
+    const QString lists = installed(QStringLiteral("share/brellin"));
+    const QString nowhere = elsewhere.filePath(QStringLiteral("nowhere"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), nowhere);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), nowhere);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(elsewhere.path());
+
+    program.start(installed(QStringLiteral("bin/brellin")), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(help.contains(QStringLiteral("  %1/brellin\n  %2\n").arg(nowhere, lists)),
+             qPrintable(help));
+    QVERIFY2(
+        help.contains(QStringLiteral("The lists that come with Brellin are in %1.\n").arg(lists)),
+        qPrintable(help));
+    QVERIFY2(help.contains(QStringLiteral("  cp %1/otherwords.txt ").arg(lists)), qPrintable(help));
+
+    // With the last list it reads taken away, the program says where it looked for that one,
+    // its own folder last, and nothing of the two it found there before.
+    const QString other = QDir(lists).filePath(QStringLiteral("suggestions.txt"));
+    QVERIFY(QFile::rename(other, other + QStringLiteral(".away")));
+    auto restore = qScopeGuard([&] { QFile::rename(other + QStringLiteral(".away"), other); });
+    program.setReadChannel(QProcess::StandardError);
+    program.start(installed(QStringLiteral("bin/brellin")), QStringList());
+    QVERIFY(program.waitForStarted());
+    QString errors;
+    QDeadlineTimer deadline(30000);
+    const QRegularExpression lastLine(QStringLiteral("suggestions\\.txt.*\n"));
+    while (!errors.contains(lastLine) && !deadline.hasExpired() && program.waitForReadyRead(1000))
+        errors += QString::fromUtf8(program.readAllStandardError());
+    program.kill();
+    program.waitForFinished();
+    // The program's own lines; the toolkit may have a word of its own to say.
+    const QStringList said =
+        errors.split(u'\n').filter(QRegularExpression(QStringLiteral("^brellin: ")));
+    QCOMPARE(said.join(u'\n') + u'\n',
+             QStringLiteral("brellin: suggestions.txt was not found; looked for in %1, "
+                            "then %2/brellin, then %3\n")
+                 .arg(QDir(elsewhere.path()).canonicalPath(), nowhere, lists));
+}
+
+void tst_InstallTree::metadataLaunchesTheDesktopEntry()
 {
     QFile file(installed(QStringLiteral("share/metainfo/org.brellin.Brellin.metainfo.xml")));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -116,7 +169,7 @@ void TestInstallTree::metadataLaunchesTheDesktopEntry()
     QCOMPARE(release, QStringLiteral(BRELLIN_VERSION));
 }
 
-void TestInstallTree::validatorsAcceptTheDesktopFiles()
+void tst_InstallTree::validatorsAcceptTheDesktopFiles()
 {
     REQUIRE_TOOL("desktop-file-validate");
     REQUIRE_TOOL("appstreamcli");
@@ -137,7 +190,7 @@ void TestInstallTree::validatorsAcceptTheDesktopFiles()
     QVERIFY2(metadata.exitCode == 0, qPrintable(metadata.output + metadata.errors));
 }
 
-void TestInstallTree::manualPageFormatsCleanly()
+void tst_InstallTree::manualPageFormatsCleanly()
 {
     REQUIRE_TOOL("groff");
     REQUIRE_TOOL("gzip");
@@ -163,5 +216,5 @@ void TestInstallTree::manualPageFormatsCleanly()
         QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
 }
 
-QTEST_GUILESS_MAIN(TestInstallTree)
+QTEST_GUILESS_MAIN(tst_InstallTree)
 #include "tst_installtree.moc"

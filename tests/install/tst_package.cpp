@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as CPack builds it: its control fields, its file list, and a desktop entry
 // that points into /usr where the package puts the program.
-#include "app/appinfo.h"
+#include "common/appinfo.h"
 #include "installedfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestPackage : public QObject
+class tst_Package : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private:
     QMap<QString, QString> m_files;
 };
 
-void TestPackage::initTestCase()
+void tst_Package::initTestCase()
 {
     REQUIRE_TOOL("dpkg-deb");
     REQUIRE_TOOL("dpkg-shlibdeps");
@@ -57,14 +57,14 @@ void TestPackage::initTestCase()
     }
 }
 
-QString TestPackage::field(const char* name) const
+QString tst_Package::field(const char* name) const
 {
     const ToolRun run = runTool(QStringLiteral("dpkg-deb"),
                                 {QStringLiteral("-f"), m_package, QLatin1StringView(name)});
     return run.output.trimmed();
 }
 
-void TestPackage::controlFieldsNameTheProgramAndItsNeeds()
+void tst_Package::controlFieldsNameTheProgramAndItsNeeds()
 {
     QCOMPARE(field("Package"), QStringLiteral("brellin"));
     QCOMPARE(field("Version"), QStringLiteral(BRELLIN_VERSION));
@@ -76,12 +76,12 @@ void TestPackage::controlFieldsNameTheProgramAndItsNeeds()
     QVERIFY(field("Recommends").contains(QLatin1StringView("fonts-liberation2")));
 }
 
-void TestPackage::holdsEveryFile_data()
+void tst_Package::holdsEveryFile_data()
 {
     addInstalledFileRows();
 }
 
-void TestPackage::holdsEveryFile()
+void tst_Package::holdsEveryFile()
 {
     QFETCH(QString, path);
     const QString entry = QStringLiteral("./usr/") + path;
@@ -92,7 +92,7 @@ void TestPackage::holdsEveryFile()
                               : QStringLiteral("-rw-r--r--"));
 }
 
-void TestPackage::installsUnderUsrOnly()
+void tst_Package::installsUnderUsrOnly()
 {
     // Nothing in /etc, so there are no configuration files to linger after a removal, and
     // nothing in /usr/local, which belongs to the local administrator.
@@ -104,7 +104,7 @@ void TestPackage::installsUnderUsrOnly()
     }
 }
 
-void TestPackage::desktopEntryPointsIntoUsr()
+void tst_Package::desktopEntryPointsIntoUsr()
 {
     const QString root = m_dir.filePath(QStringLiteral("root"));
     const ToolRun extract =
@@ -117,7 +117,7 @@ void TestPackage::desktopEntryPointsIntoUsr()
 }
 
 // Debian's own checker of packages: errors and warnings fail, its informational notes do not.
-void TestPackage::lintianFindsNoErrorOrWarning()
+void tst_Package::lintianFindsNoErrorOrWarning()
 {
     REQUIRE_TOOL("lintian");
     const ToolRun run = runTool(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"),
@@ -132,5 +132,5 @@ void TestPackage::lintianFindsNoErrorOrWarning()
     QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.errors));
 }
 
-QTEST_GUILESS_MAIN(TestPackage)
+QTEST_GUILESS_MAIN(tst_Package)
 #include "tst_package.moc"

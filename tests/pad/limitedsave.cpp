@@ -9,7 +9,7 @@
 // and the typing box kept its text of LENGTH characters, with 1 otherwise.
 #include "common/modaldriver.h"
 
-#include "app/writeideas.h"
+#include "common/padfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +35,8 @@ int main(int argc, char** argv)
     for (int i = 0; text.size() < length; ++i)
         text += QStringLiteral("%1 words to keep\n").arg(i);
     text.truncate(length);
-    writeideas window;
-    window.Txttypewindow->setPlainText(text);
+    Pad p;
+    p.type(text);
 
     QString warning;
     ModalDriver driver;
@@ -54,11 +54,11 @@ int main(int argc, char** argv)
         std::perror("setrlimit");
         return 2;
     }
-    window.Imgsave_Click();
+    p.pad.save();
 
     std::printf("%s\n", qPrintable(warning));
     for (const QString& problem : driver.problems())
         std::fprintf(stderr, "%s\n", qPrintable(problem));
-    const bool kept = window.Txttypewindow->toPlainText() == text;
+    const bool kept = p.box->toPlainText() == text;
     return driver.problems().isEmpty() && !warning.isEmpty() && kept ? 0 : 1;
 }

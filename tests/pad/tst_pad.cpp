@@ -4,7 +4,8 @@
 // and the real clipboard.
 #include "common/modaldriver.h"
 
-#include "app/writeideas.h"
+#include "common/files.h"
+#include "common/padfixture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,18 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Everything in a folder, one line an entry: kind and, for files, every byte. A pipe is only
 // named, never opened.
@@ -165,22 +154,23 @@ void tst_Pad::saveWritesExactBytes()
     const QString path = dir.filePath(name);
     if (!existing.isNull())
         QVERIFY(writeFile(path, existing));
-    writeideas window;
-    window.Txttypewindow->setPlainText(text);
+    Pad p;
+    p.type(text);
 
     ModalDriver driver;
     driver.expectSaveDialog(dir.path(), name);
     if (!existing.isNull())
         driver.expectReplaceQuestion();
-    window.Imgsave_Click();
+    p.pad.save();
 
     QVERIFY_MODALS_ANSWERED(driver);
-    QCOMPARE(window.state.savename, path);
+    QCOMPARE(p.pad.savename(), path);
+    QVERIFY(!p.pad.hasUnsavedWriting());
     QCOMPARE(readAll(path), bytes);
     // Nothing else in the folder: no ".txt" added, no temporary file left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{name});
-    QCOMPARE(heldText(window.Txttypewindow), text);
+    QCOMPARE(heldText(p.box), text);
 }
 
 void tst_Pad::cancelWritesNothing_data()
@@ -195,16 +185,16 @@ void tst_Pad::cancelWritesNothing()
     QFETCH(bool, savedBefore);
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("earlier.txt"));
-    writeideas window;
-    window.Txttypewindow->setPlainText(QStringLiteral("first draft"));
+    Pad p;
+    p.type(QStringLiteral("first draft"));
     if (savedBefore) {
         ModalDriver driver;
         driver.expectSaveDialog(dir.path(), QStringLiteral("earlier.txt"));
-        window.Imgsave_Click();
+        p.pad.save();
         QVERIFY_MODALS_ANSWERED(driver);
         QCOMPARE(readAll(earlier), QByteArray("first draft\r\n"));
     }
-    window.Txttypewindow->setPlainText(QStringLiteral("second draft"));
+    p.type(QStringLiteral("second draft"));
     const QStringList before = snapshot(dir.path());
 
     QStringList filters;
@@ -217,10 +207,10 @@ void tst_Pad::cancelWritesNothing()
         shownFiles = dialog->selectedFiles();
         dialog->reject();
     });
-    window.Imgsave_Click();
+    p.pad.save();
 
     QVERIFY_MODALS_ANSWERED(driver);
-    QVERIFY(window.state.savename.isEmpty());
+    QVERIFY(p.pad.savename().isEmpty());
     QCOMPARE(snapshot(dir.path()), before);
     QCOMPARE(filters, QStringList{QStringLiteral("Text Files(*.txt)")});
     if (savedBefore) {
@@ -271,8 +261,8 @@ void tst_Pad::failedSaveLosesNothing()
         break;
     }
     const QString text = QStringLiteral("Every word of this\nmust stay in the box.");
-    writeideas window;
-    window.Txttypewindow->setPlainText(text);
+    Pad p;
+    p.type(text);
     QStringList before = snapshot(dir.path());
 
     QString warning;
@@ -290,40 +280,41 @@ void tst_Pad::failedSaveLosesNothing()
     }
     driver.expectSaveWarning(&warning);
     StderrCapture stderrText;
-    window.Imgsave_Click();
+    p.pad.save();
     const QString written = stderrText.text();
 
     QVERIFY_MODALS_ANSWERED(driver);
-    QCOMPARE(window.state.savename, path);
+    QCOMPARE(p.pad.savename(), path);
+    QVERIFY(p.pad.hasUnsavedWriting());
     QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
     QVERIFY2(warning.contains(reason), qPrintable(warning));
     QVERIFY2(written.contains(QStringLiteral("could not save %1: ").arg(path)),
              qPrintable(written));
     QVERIFY2(written.contains(reason), qPrintable(written));
-    QCOMPARE(heldText(window.Txttypewindow), text);
+    QCOMPARE(heldText(p.box), text);
     QCOMPARE(snapshot(dir.path()), before);
 }
 
 void tst_Pad::eraseEmptiesOnlyTheBoxAndCanBeUndone()
 {
-    writeideas window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Txttypewindow->setPlainText(QStringLiteral("first line\nsecond line"));
-    window.Txttypewindow->setFocus();
+    Pad p;
+    p.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+    p.type(QStringLiteral("first line\nsecond line"));
+    p.box->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
-    window.state.savename = QStringLiteral("earlier.txt");
 
-    window.Imgerase_Click();
-    QCOMPARE(window.Txttypewindow->toPlainText(), QString());
+    p.pad.erase();
+    QCOMPARE(p.box->toPlainText(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
-    QCOMPARE(window.state.savename, QStringLiteral("earlier.txt"));
+    // Ctrl+Z can still bring it back, so it is writing not saved.
+    QVERIFY(p.pad.hasUnsavedWriting());
 
-    window.Imgerase_Click();
-    QCOMPARE(window.Txttypewindow->toPlainText(), QString());
+    p.pad.erase();
+    QCOMPARE(p.box->toPlainText(), QString());
 
-    QTest::keyClick(window.Txttypewindow, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window.Txttypewindow->toPlainText(), QStringLiteral("first line\nsecond line"));
+    QTest::keyClick(p.box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.box->toPlainText(), QStringLiteral("first line\nsecond line"));
 }
 
 void tst_Pad::copyPutsTheWholeTextOnTheClipboard_data()
@@ -338,14 +329,14 @@ void tst_Pad::copyPutsTheWholeTextOnTheClipboard_data()
 void tst_Pad::copyPutsTheWholeTextOnTheClipboard()
 {
     QFETCH(QString, text);
-    writeideas window;
-    window.Txttypewindow->setPlainText(text);
+    Pad p;
+    p.type(text);
     QGuiApplication::clipboard()->setText(QStringLiteral("something copied earlier"));
 
-    window.Imgcopy_Click();
+    p.pad.copy();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
-    QCOMPARE(heldText(window.Txttypewindow), text);
+    QCOMPARE(heldText(p.box), text);
 }
 
 void tst_Pad::saveDialogHeaderKeepsOneIcon()
@@ -353,17 +344,17 @@ void tst_Pad::saveDialogHeaderKeepsOneIcon()
     // Qt 6.4's pixmap cache keeps a key for every icon it has drawn, even after it drops the
     // picture: a header that hands out a new picture on every paint grew the program by about a
     // kilobyte with every save dialog shown.
-    writeideas window;
-    const auto* view = window.CommonDialog1()->findChild<QTreeView*>(QStringLiteral("treeView"));
+    Pad p;
+    const auto* view = p.pad.CommonDialog1()->findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(view);
     // The icon as the header makes it from what the model gives.
-    const auto icon = [view] {
+    const auto headerIcon = [view] {
         const QVariant decoration =
             view->model()->headerData(0, Qt::Horizontal, Qt::DecorationRole);
         const QIcon icon = qvariant_cast<QIcon>(decoration);
         return icon.isNull() ? QIcon(qvariant_cast<QPixmap>(decoration)) : icon;
     };
-    QCOMPARE(icon().cacheKey(), icon().cacheKey());
+    QCOMPARE(headerIcon().cacheKey(), headerIcon().cacheKey());
 }
 
 QTEST_MAIN(tst_Pad)

@@ -5,7 +5,7 @@
 // as an ordinary user, since root may write in every folder.
 #include "common/modaldriver.h"
 
-#include "app/writeideas.h"
+#include "common/padfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +103,7 @@ void tst_SaveFolder::firstSaveOpensWhereTheUserMayWrite()
     if (documents)
         QVERIFY(QDir(folders.home()).mkdir(QStringLiteral("Documents")));
     QVERIFY(folders.startIn(QStringLiteral("work"), workingFolderReadOnly));
-    writeideas window;
+    Pad p;
 
     QString shown;
     ModalDriver driver;
@@ -111,7 +111,7 @@ void tst_SaveFolder::firstSaveOpensWhereTheUserMayWrite()
         shown = dialog->directory().absolutePath();
         dialog->reject();
     });
-    window.Imgsave_Click();
+    p.pad.save();
 
     QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(absolute(shown), absolute(folders.path(opensIn)));
@@ -123,8 +123,8 @@ void tst_SaveFolder::nextSaveOpensInTheFolderOfTheFileSaved()
     QVERIFY(folders.startIn(QStringLiteral("work"), false));
     QVERIFY(QDir().mkpath(folders.path(QStringLiteral("elsewhere"))));
     const QString typed = folders.path(QStringLiteral("elsewhere/story.txt"));
-    writeideas window;
-    window.Txttypewindow->setPlainText(QStringLiteral("Once"));
+    Pad p;
+    p.type(QStringLiteral("Once"));
 
     // A whole path typed into the name box of a dialog that shows the working folder.
     ModalDriver driver;
@@ -139,11 +139,11 @@ void tst_SaveFolder::nextSaveOpensInTheFolderOfTheFileSaved()
         named = dialog->selectedFiles();
         dialog->reject();
     });
-    window.Imgsave_Click();
+    p.pad.save();
     QFile saved(typed);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("Once\r\n"));
-    window.Imgsave_Click();
+    p.pad.save();
 
     QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(absolute(shown), absolute(folders.path(QStringLiteral("elsewhere"))));

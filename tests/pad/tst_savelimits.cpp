@@ -3,7 +3,8 @@
 // Saves at the limits: a write that the disk cuts short, and a very large text.
 #include "common/modaldriver.h"
 
-#include "app/writeideas.h"
+#include "common/files.h"
+#include "common/padfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
-} // namespace
 
 class tst_SaveLimits : public QObject
 {
@@ -88,12 +79,12 @@ void tst_SaveLimits::twentyMegabytesSaveAndReadBackExactly()
     }
     bytes += "\r\n";
     QTemporaryDir dir;
-    writeideas window;
-    window.Txttypewindow->setPlainText(text);
+    Pad p;
+    p.type(text);
 
     ModalDriver driver;
     driver.expectSaveDialog(dir.path(), QStringLiteral("long.txt"));
-    window.Imgsave_Click();
+    p.pad.save();
 
     QVERIFY_MODALS_ANSWERED(driver);
     const QByteArray saved = readAll(dir.filePath(QStringLiteral("long.txt")));

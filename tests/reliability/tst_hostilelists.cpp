@@ -3,8 +3,8 @@
 // Hostile word lists met by the real start-up: each ends in a clear outcome, never a crash or a
 // hang, and the lists around it load as they should.
 #include "app/frmsplash.h"
-#include "app/windowslot.h"
-#include "app/writeideas.h"
+#include "common/ui.h"
+#include "common/windowslot.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,27 +140,30 @@ void tst_HostileLists::startUpCopes()
         delete WindowSlot<writeideas>::peek();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
+    const Ui ui(window);
+    const Suggester& lists = *ui.suggester;
+    using List = Suggester::List;
 
-    QCOMPARE(window->state.countother, count);
+    QCOMPARE(lists.count(List::OtherWords), count);
     for (int i = 0; i < entries.size(); ++i)
-        QCOMPARE(window->state.otherwords[i], entries.at(i));
+        QCOMPARE(lists.entry(List::OtherWords, i), entries.at(i));
     for (int i = count; i < wordlist::capacity; ++i)
-        QVERIFY2(window->state.otherwords[i].isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(lists.entry(List::OtherWords, i).isEmpty(), qPrintable(QString::number(i)));
     if (count == wordlist::capacity)
-        QCOMPARE(window->state.otherwords[5000], QStringLiteral("entry 5001"));
+        QCOMPARE(lists.entry(List::OtherWords, 5000), QStringLiteral("entry 5001"));
 
     // The lists on either side are unharmed.
-    QCOMPARE(window->state.countfirst, 2);
-    QCOMPARE(window->state.firstwords[1], QStringLiteral("first two"));
-    QCOMPARE(window->state.countsuggs, 1);
-    QCOMPARE(window->state.suggestions[0], QStringLiteral("a subject"));
+    QCOMPARE(lists.count(List::FirstWords), 2);
+    QCOMPARE(lists.entry(List::FirstWords, 1), QStringLiteral("first two"));
+    QCOMPARE(lists.count(List::Subjects), 1);
+    QCOMPARE(lists.entry(List::Subjects, 0), QStringLiteral("a subject"));
 
     if (problem.isEmpty()) {
-        QCOMPARE(window->loadProblems(), QStringList());
+        QCOMPARE(lists.loadProblems(), QStringList());
         QCoreApplication::processEvents();
         QVERIFY(!window->findChild<QMessageBox*>(QStringLiteral("loadProblems")));
     } else {
-        QCOMPARE(window->loadProblems().size(), 1);
+        QCOMPARE(lists.loadProblems().size(), 1);
         QMessageBox* box = nullptr;
         QTRY_VERIFY(box = window->findChild<QMessageBox*>(QStringLiteral("loadProblems")));
         QVERIFY(box->isVisible());
@@ -174,8 +177,8 @@ void tst_HostileLists::startUpCopes()
     window->Imggolilac_Click();
     QSet<QString> known{QString()};
     for (int i = 0; i < count; ++i)
-        known.insert(window->state.otherwords[i]);
-    const QStringList drawn = window->txtkeyword->document()->toRawText().split(window->state.gap);
+        known.insert(lists.entry(List::OtherWords, i));
+    const QStringList drawn = ui.txtkeyword->document()->toRawText().split(lists.gap());
     QCOMPARE(drawn.size(), 3);
     for (const QString& entry : drawn)
         QVERIFY2(known.contains(entry), qPrintable(entry));

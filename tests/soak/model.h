@@ -5,11 +5,11 @@
 #pragma once
 
 #include "common/appfixture.h"
+#include "common/files.h"
 #include "common/modaldriver.h"
+#include "common/ui.h"
 
-#include "app/appinfo.h"
-#include "app/board.h"
-#include "app/picturebutton.h"
+#include "common/appinfo.h"
 #include "help/helptext.h"
 
 #include <QClipboard>
@@ -159,12 +159,6 @@ std::map<QString, Stamp> stamps(const QString& folder)
                              qint64(st.st_mtim.tv_nsec)};
     }
     return result;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
 // Every warning Qt or the program reports while the run goes; any of them fails the run at the

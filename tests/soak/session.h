@@ -12,22 +12,22 @@ class Session
 {
 public:
     Session(writeideas* window, QString work, quint32 seed)
-        : w(window), m_work(std::move(work)), m_random(seed)
+        : w(window), ui(window), m_work(std::move(work)), m_random(seed)
     {
         // A draw clock of the seed's own, so that the same seed draws the same entries.
-        w->randomDraw() = RandomDraw(
+        ui.suggester->randomDraw() = RandomDraw(
             [clock = quint64(seed)]() mutable { return clock += 0x9E3779B97F4A7C15ull; });
         m_lists = {{QStringLiteral("firstwords.txt"), listFile(firstEntries)},
                    {QStringLiteral("otherwords.txt"), listFile(otherEntries)},
                    {QStringLiteral("suggestions.txt"), listFile(suggestionEntries)}};
-        m.firstwds = raw(w->txtfirstwds);
-        m.keyword = raw(w->txtkeyword);
-        m.suggest = raw(w->txtsuggest);
-        m.typed = raw(w->Txttypewindow);
+        m.firstwds = raw(ui.txtfirstwds);
+        m.keyword = raw(ui.txtkeyword);
+        m.suggest = raw(ui.txtsuggest);
+        m.typed = raw(ui.Txttypewindow);
         // The real timer keeps running, as in use: its ticks come in whenever events are
         // processed, in the middle of a modal dialog too. Each is counted here, after the
         // window's own handler, and the model moves on with it.
-        m_tickCounter = QObject::connect(w->Timer1, &QTimer::timeout, w, [this] {
+        m_tickCounter = QObject::connect(ui.Timer1, &QTimer::timeout, w, [this] {
             ++m_realTicks;
             m.tick();
         });
@@ -64,28 +64,28 @@ public:
         const bool twice = m_random.bounded(8) == 0;
         switch (act) {
         case Act::GoPink:
-            return go(w->Imggopink, twice, described, [this] {
-                if (!firstEntries.contains(raw(w->txtfirstwds)))
+            return go(ui.Imggopink, twice, described, [this] {
+                if (!firstEntries.contains(raw(ui.txtfirstwds)))
                     return QStringLiteral("the first-words box holds no entry of its list: %1")
-                        .arg(shown(raw(w->txtfirstwds)));
-                m.firstwds = raw(w->txtfirstwds);
+                        .arg(shown(raw(ui.txtfirstwds)));
+                m.firstwds = raw(ui.txtfirstwds);
                 return QString();
             });
         case Act::GoLilac:
-            return go(w->Imggolilac, twice, described, [this] {
-                if (!isThreeJoined(raw(w->txtkeyword), otherEntries, QStringLiteral("  ")))
+            return go(ui.Imggolilac, twice, described, [this] {
+                if (!isThreeJoined(raw(ui.txtkeyword), otherEntries, QStringLiteral("  ")))
                     return QStringLiteral("the other-words box holds no three entries joined by "
                                           "two spaces: %1")
-                        .arg(shown(raw(w->txtkeyword)));
-                m.keyword = raw(w->txtkeyword);
+                        .arg(shown(raw(ui.txtkeyword)));
+                m.keyword = raw(ui.txtkeyword);
                 return QString();
             });
         case Act::GoBlue:
-            return go(w->Imggoblue, twice, described, [this] {
-                if (!suggestionEntries.contains(raw(w->txtsuggest)))
+            return go(ui.Imggoblue, twice, described, [this] {
+                if (!suggestionEntries.contains(raw(ui.txtsuggest)))
                     return QStringLiteral("the suggestions box holds no entry of its list: %1")
-                        .arg(shown(raw(w->txtsuggest)));
-                m.suggest = raw(w->txtsuggest);
+                        .arg(shown(raw(ui.txtsuggest)));
+                m.suggest = raw(ui.txtsuggest);
                 return QString();
             });
         case Act::Erase:
@@ -95,10 +95,10 @@ public:
                 m.typed.clear();
             }
             m.lastChangeWasErase = true;
-            click(w->Imgerase, twice, described);
+            click(ui.Imgerase, twice, described);
             return {};
         case Act::Copy: {
-            click(w->Imgcopy, twice, described);
+            click(ui.Imgcopy, twice, described);
             QString expected = m.typed;
             expected.replace(paragraphBreak, u'\n').replace(lineBreak, u'\n');
             const QString copied = QGuiApplication::clipboard()->text();
@@ -117,13 +117,13 @@ public:
             // The model moves first: a tick may come in as soon as the click is handled.
             for (int i = 0; i < (twice ? 2 : 1); ++i)
                 m.running = !m.running;
-            click(w->Imgwatch->isVisible() ? w->Imgwatch : w->Imgwatchoff, twice, described);
+            click(ui.Imgwatch->isVisible() ? ui.Imgwatch : ui.Imgwatchoff, twice, described);
             return {};
         }
         case Act::TimerZero:
             m.running = false;
             m.elapsed = 0;
-            click(w->Imgzero, twice, described);
+            click(ui.Imgzero, twice, described);
             return {};
         case Act::Tick:
             w->Timer1_Timer();
@@ -147,15 +147,16 @@ public:
                 m.helpText = m_expectedFresh;
             m.helpOpen = true;
             m.keyboardInTypingBox = false;
-            clickMenu(w->mnuhelp);
+            clickMenu(ui.mnuhelp);
             return {};
         case Act::HelpType:
             return typeIntoHelp(described);
         case Act::HelpExitPicture:
             m.helpOpen = false;
             m.keyboardInTypingBox = false;
-            QTest::mouseClick(WindowSlot<Frmhelp>::peek()->Image1, Qt::LeftButton, {},
-                              pointIn(WindowSlot<Frmhelp>::peek()->Image1));
+            QTest::mouseClick(named<PictureButton>(WindowSlot<Frmhelp>::peek(), "Image1"),
+                              Qt::LeftButton, {},
+                              pointIn(named<PictureButton>(WindowSlot<Frmhelp>::peek(), "Image1")));
             return {};
         case Act::HelpCloseButton:
             m.helpOpen = false;
@@ -165,13 +166,13 @@ public:
         case Act::Bugreport:
             m.firstwds =
                 QStringLiteral("send bug reports and suggestions to  ") + appinfo::bugAddress;
-            clickMenu(w->mnubugreport);
+            clickMenu(ui.mnubugreport);
             return {};
         case Act::About: {
             ModalDriver driver;
             SeenBox seen;
             driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("about"), &seen);
-            clickMenu(w->mnuabout);
+            clickMenu(ui.mnuabout);
             // A window manager gives the keyboard back to the main window when the box goes;
             // the offscreen platform has none, so the next typing clicks into the box first.
             m.keyboardInTypingBox = false;
@@ -204,15 +205,15 @@ public:
                 ++helpWindows;
         }
 
-        if (raw(w->Txttypewindow) != m.typed)
+        if (raw(ui.Txttypewindow) != m.typed)
             return QStringLiteral("the typing box holds %1 where %2 was left")
-                .arg(shown(raw(w->Txttypewindow)), shown(m.typed));
+                .arg(shown(raw(ui.Txttypewindow)), shown(m.typed));
 
-        if (raw(w->txtfirstwds) != m.firstwds || raw(w->txtkeyword) != m.keyword ||
-            raw(w->txtsuggest) != m.suggest)
+        if (raw(ui.txtfirstwds) != m.firstwds || raw(ui.txtkeyword) != m.keyword ||
+            raw(ui.txtsuggest) != m.suggest)
             return QStringLiteral("a suggestion box changed by itself: %1 | %2 | %3")
-                .arg(shown(raw(w->txtfirstwds)), shown(raw(w->txtkeyword)),
-                     shown(raw(w->txtsuggest)));
+                .arg(shown(raw(ui.txtfirstwds)), shown(raw(ui.txtkeyword)),
+                     shown(raw(ui.txtsuggest)));
 
         if (QString problem = checkStopwatch(); !problem.isEmpty())
             return problem;
@@ -224,9 +225,10 @@ public:
         if (helpShown != m.helpOpen)
             return m.helpOpen ? QStringLiteral("the help window is not shown")
                               : QStringLiteral("the help window is still shown");
-        if (m.helpOpen && raw(help->Txthelp) != m.helpText)
+        if (m.helpOpen && raw(named<QPlainTextEdit>(help, "Txthelp")) != m.helpText)
             return QStringLiteral("the help text is %1 where %2 was left")
-                .arg(shown(raw(help->Txthelp), 2000), shown(m.helpText, 2000));
+                .arg(shown(raw(named<QPlainTextEdit>(help, "Txthelp")), 2000),
+                     shown(m.helpText, 2000));
 
         if (stamps(m_work) != m_stamps)
             return QStringLiteral("a file in the working folder changed without a save: %1")
@@ -316,16 +318,16 @@ private:
     // and clicks into the box where the keyboard is elsewhere.
     QString focusTypingBox()
     {
-        if (QApplication::focusWidget() == w->Txttypewindow)
+        if (QApplication::focusWidget() == ui.Txttypewindow)
             return {};
         if (m.keyboardInTypingBox)
             return QStringLiteral("the keyboard left the typing box by itself: %1").arg(keyboard());
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w))
             return QStringLiteral("the main window does not come to the front");
-        QWidget* viewport = w->Txttypewindow->viewport();
+        QWidget* viewport = ui.Txttypewindow->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, pointIn(viewport));
-        if (QApplication::focusWidget() != w->Txttypewindow)
+        if (QApplication::focusWidget() != ui.Txttypewindow)
             return QStringLiteral("a click into the typing box leaves the keyboard on %1")
                 .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                  : QStringLiteral("nothing"));
@@ -398,15 +400,15 @@ private:
     {
         Frmhelp* help = WindowSlot<Frmhelp>::peek();
         m.keyboardInTypingBox = false;
-        if (QApplication::focusWidget() != help->Txthelp) {
+        if (QApplication::focusWidget() != named<QPlainTextEdit>(help, "Txthelp")) {
             help->activateWindow();
             if (!QTest::qWaitForWindowActive(help))
                 return QStringLiteral("the help window does not come to the front");
-            if (QApplication::focusWidget() != help->Txthelp) {
-                QWidget* viewport = help->Txthelp->viewport();
+            if (QApplication::focusWidget() != named<QPlainTextEdit>(help, "Txthelp")) {
+                QWidget* viewport = named<QPlainTextEdit>(help, "Txthelp")->viewport();
                 QTest::mouseClick(viewport, Qt::LeftButton, {}, pointIn(viewport));
             }
-            if (QApplication::focusWidget() != help->Txthelp)
+            if (QApplication::focusWidget() != named<QPlainTextEdit>(help, "Txthelp"))
                 return QStringLiteral("the help text does not take the keyboard");
         }
         QWindow* window = help->windowHandle();
@@ -444,7 +446,7 @@ private:
             act = Act::SaveReplace;
         *described = QString::fromLatin1(acts[int(act)].name);
 
-        const bool keyboardWasHere = QApplication::focusWidget() == w->Txttypewindow;
+        const bool keyboardWasHere = QApplication::focusWidget() == ui.Txttypewindow;
         ModalDriver driver;
         SeenBox question;
         QString name;
@@ -479,7 +481,7 @@ private:
         }
         if (!name.isEmpty())
             *described += u' ' + shown(name);
-        QTest::mouseClick(w->Imgsave, Qt::LeftButton, {}, pointIn(w->Imgsave));
+        QTest::mouseClick(ui.Imgsave, Qt::LeftButton, {}, pointIn(ui.Imgsave));
 
         if (!driver.problems().isEmpty())
             return QStringLiteral("SAVE: ") + driver.problems().join(QStringLiteral("; "));
@@ -488,25 +490,25 @@ private:
                 .arg(shown(question.text));
         if (!written.isEmpty()) {
             const QString path = QDir(m_work).filePath(written);
-            if (w->state.savename != path)
+            if (ui.pad->savename() != path)
                 return QStringLiteral("the save went to %1, not %2")
-                    .arg(shown(w->state.savename), shown(path));
+                    .arg(shown(ui.pad->savename()), shown(path));
             m.files[written] = savedBytes(m.typed);
         }
-        if (keyboardWasHere && QApplication::focusWidget() != w->Txttypewindow)
+        if (keyboardWasHere && QApplication::focusWidget() != ui.Txttypewindow)
             return QStringLiteral("the keyboard is not back in the typing box after saving");
         return checkFiles();
     }
 
     QString checkStopwatch()
     {
-        const auto& s = w->state;
-        if (s.secs < 0 || s.secs > 59 || s.mins < 0 || s.mins > 59 || s.hrs < 0)
+        const Stopwatch& s = *ui.stopwatch;
+        if (s.secs() < 0 || s.secs() > 59 || s.mins() < 0 || s.mins() > 59 || s.hrs() < 0)
             return QStringLiteral("the stopwatch shows %1:%2:%3")
-                .arg(s.hrs)
-                .arg(s.mins)
-                .arg(s.secs);
-        const qint64 counted = qint64(s.hrs) * 3600 + s.mins * 60 + s.secs;
+                .arg(s.hrs())
+                .arg(s.mins())
+                .arg(s.secs());
+        const qint64 counted = qint64(s.hrs()) * 3600 + s.mins() * 60 + s.secs();
         if (counted != m.elapsed) {
             const QString how = counted < m.elapsed ? QStringLiteral("went back or missed ticks")
                                 : m.running         ? QStringLiteral("counted ahead")
@@ -516,17 +518,17 @@ private:
                 .arg(counted)
                 .arg(m.elapsed);
         }
-        if ((s.timing == 1) != m.running)
+        if (s.isRunning() != m.running)
             return m.running ? QStringLiteral("the stopwatch stands where it should run")
                              : QStringLiteral("the stopwatch runs where it should stand");
-        if (w->Imgwatch->isVisibleTo(w->board) == m.running ||
-            w->Imgwatchoff->isVisibleTo(w->board) != m.running)
+        if (ui.Imgwatch->isVisibleTo(ui.board) == m.running ||
+            ui.Imgwatchoff->isVisibleTo(ui.board) != m.running)
             return QStringLiteral("TIMER ON shows %1, TIMER OFF shows %2 while the stopwatch %3")
-                .arg(w->Imgwatch->isVisibleTo(w->board))
-                .arg(w->Imgwatchoff->isVisibleTo(w->board))
+                .arg(ui.Imgwatch->isVisibleTo(ui.board))
+                .arg(ui.Imgwatchoff->isVisibleTo(ui.board))
                 .arg(m.running ? QStringLiteral("runs") : QStringLiteral("stands"));
         const QString boxes =
-            w->Txthours->text() + u':' + w->txtmins->text() + u':' + w->txtseconds->text();
+            ui.Txthours->text() + u':' + ui.txtmins->text() + u':' + ui.txtseconds->text();
         const QString expected =
             QStringLiteral("%1:%2:%3").arg(m.shown / 3600).arg(m.shown / 60 % 60).arg(m.shown % 60);
         if (boxes != expected)
@@ -543,6 +545,7 @@ private:
     }
 
     writeideas* w;
+    const Ui ui;
     const QString m_work;
     QRandomGenerator m_random;
     Model m;

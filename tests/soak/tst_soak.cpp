@@ -50,7 +50,7 @@ void tst_Soak::randomSession()
         QVERIFY2(work.startsWith(g_runFolder + u'/'), qPrintable(work));
         writeideas* window = app.startAndDismiss();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->loadProblems().isEmpty());
+        QVERIFY(named<Suggester>(window, "suggester")->loadProblems().isEmpty());
 
         g_warnings = &warnings;
         g_previousHandler = qInstallMessageHandler(noteWarnings);
@@ -109,7 +109,7 @@ void tst_Soak::randomSession()
             }
         }
 
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
         QStringList mix;
         for (int i = 0; i < int(Act::Count); ++i)
             if (done[i])

@@ -3,13 +3,14 @@
 // The stopwatch: the counting of one tick, the TIMER ON, TIMER OFF and ZERO TIMER pictures on
 // the real main window, the boxes that each tick rewrites, and the real one-second timer.
 #define QTEST_QPA_MOUSE_HANDLING // clicks go through the window, to whatever lies on top there
-#include "app/board.h"
-#include "app/form.h"
+#include "common/ui.h"
+
 #include "app/frmsplash.h"
-#include "app/picturebutton.h"
-#include "app/windowslot.h"
 #include "app/writeideas.h"
-#include "stopwatch/stopwatch.h"
+#include "common/form.h"
+#include "common/picturebutton.h"
+#include "common/windowslot.h"
+#include "stopwatch/tick.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,22 +23,23 @@
 
 namespace {
 
-QString counters(const writeideas& w)
+QString counters(const Ui& ui)
 {
-    return QStringLiteral("%1:%2:%3").arg(w.state.hrs).arg(w.state.mins).arg(w.state.secs);
+    const Stopwatch* watch = ui.stopwatch;
+    return QStringLiteral("%1:%2:%3").arg(watch->hrs()).arg(watch->mins()).arg(watch->secs());
 }
 
-QString boxes(const writeideas& w)
+QString boxes(const Ui& ui)
 {
     return QStringLiteral("%1:%2:%3")
-        .arg(w.Txthours->text(), w.txtmins->text(), w.txtseconds->text());
+        .arg(ui.Txthours->text(), ui.txtmins->text(), ui.txtseconds->text());
 }
 
 // Which of the two pictures at the shared place can be seen, and so clicked.
-QString visiblePicture(const writeideas& w)
+QString visiblePicture(const Ui& ui)
 {
-    const bool on = w.Imgwatch->isVisibleTo(w.board);
-    const bool off = w.Imgwatchoff->isVisibleTo(w.board);
+    const bool on = ui.Imgwatch->isVisibleTo(ui.board);
+    const bool off = ui.Imgwatchoff->isVisibleTo(ui.board);
     if (on == off)
         return QStringLiteral("both or neither");
     return on ? QStringLiteral("TIMER ON") : QStringLiteral("TIMER OFF");
@@ -56,7 +58,7 @@ QStringList list(std::initializer_list<const char*> items)
 std::unique_ptr<writeideas> shownWindow()
 {
     auto w = std::make_unique<writeideas>();
-    w->Timer1->stop();
+    named<QTimer>(w.get(), "Timer1")->stop();
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         return nullptr;
@@ -98,6 +100,8 @@ void tst_Stopwatch::tickCounts_data()
         << 24 << 0 << 0 << 1 << 3600 << QStringLiteral("25:0:0");
     QTest::newRow("the last second before the limit is counted")
         << 32767 << 59 << 58 << 1 << 1 << QStringLiteral("32767:59:59");
+    QTest::newRow("a minute carries at the top hour")
+        << 32767 << 0 << 59 << 1 << 1 << QStringLiteral("32767:1:0");
     QTest::newRow("the last hour before the limit is reached")
         << 32766 << 59 << 59 << 1 << 1 << QStringLiteral("32767:0:0");
     QTest::newRow("at 32767:59:59 the stopwatch holds")
@@ -152,16 +156,17 @@ void tst_Stopwatch::picturesSwitchTheStopwatch()
     const auto window = shownWindow();
     QVERIFY(window);
     writeideas& w = *window;
-    const QPoint timerPlace = w.Imgwatch->geometry().center();
+    const Ui ui(&w);
+    const QPoint timerPlace = ui.Imgwatch->geometry().center();
 
     for (int i = 0; i < steps.size(); ++i) {
         if (steps.at(i) == QLatin1String("timer"))
-            QTest::mouseClick(w.board, Qt::LeftButton, {}, timerPlace);
+            QTest::mouseClick(ui.board, Qt::LeftButton, {}, timerPlace);
         else if (steps.at(i) == QLatin1String("zero"))
-            QTest::mouseClick(w.Imgzero, Qt::LeftButton);
+            QTest::mouseClick(ui.Imgzero, Qt::LeftButton);
         else
             w.Timer1_Timer();
-        const QString state = visiblePicture(w) + QLatin1Char(' ') + counters(w);
+        const QString state = visiblePicture(ui) + QLatin1Char(' ') + counters(ui);
         QVERIFY2(state == after.at(i),
                  qPrintable(
                      QStringLiteral("after step %1 (%2): %3").arg(i + 1).arg(steps.at(i), state)));
@@ -173,17 +178,18 @@ void tst_Stopwatch::zeroLeavesTheBoxesUntilTheNextTick()
     const auto window = shownWindow();
     QVERIFY(window);
     writeideas& w = *window;
+    const Ui ui(&w);
     w.Imgwatch_Click();
     for (int i = 0; i < 61; ++i)
         w.Timer1_Timer();
-    QCOMPARE(boxes(w), QStringLiteral("0:1:1"));
+    QCOMPARE(boxes(ui), QStringLiteral("0:1:1"));
 
-    QTest::mouseClick(w.Imgzero, Qt::LeftButton);
-    QCOMPARE(counters(w), QStringLiteral("0:0:0"));
-    QCOMPARE(boxes(w), QStringLiteral("0:1:1"));
+    QTest::mouseClick(ui.Imgzero, Qt::LeftButton);
+    QCOMPARE(counters(ui), QStringLiteral("0:0:0"));
+    QCOMPARE(boxes(ui), QStringLiteral("0:1:1"));
 
     w.Timer1_Timer();
-    QCOMPARE(boxes(w), QStringLiteral("0:0:0"));
+    QCOMPARE(boxes(ui), QStringLiteral("0:0:0"));
 }
 
 void tst_Stopwatch::aStoppedTickRewritesTheBoxes()
@@ -191,19 +197,20 @@ void tst_Stopwatch::aStoppedTickRewritesTheBoxes()
     const auto window = shownWindow();
     QVERIFY(window);
     writeideas& w = *window;
-    w.state.hrs = 24;
-    w.state.mins = 0;
-    w.state.secs = 7;
-    w.Timer1_Timer();
-    QTest::keyClicks(w.Txthours, QStringLiteral("x"));
-    QTest::keyClicks(w.txtmins, QStringLiteral("12"));
-    w.txtseconds->clear();
-    QCOMPARE(boxes(w), QStringLiteral("24x:012:"));
+    const Ui ui(&w);
+    w.Imgwatch_Click();
+    for (int i = 0; i < 67; ++i)
+        w.Timer1_Timer();
+    w.Imgwatchoff_Click();
+    QTest::keyClicks(ui.Txthours, QStringLiteral("x"));
+    QTest::keyClicks(ui.txtmins, QStringLiteral("12"));
+    ui.txtseconds->clear();
+    QCOMPARE(boxes(ui), QStringLiteral("0x:112:"));
 
     w.Timer1_Timer();
     // Plain decimal text: no leading zero, no sign, no space.
-    QCOMPARE(boxes(w), QStringLiteral("24:0:7"));
-    QCOMPARE(counters(w), QStringLiteral("24:0:7"));
+    QCOMPARE(boxes(ui), QStringLiteral("0:1:7"));
+    QCOMPARE(counters(ui), QStringLiteral("0:1:7"));
 }
 
 void tst_Stopwatch::realTimerFillsTheBoxesBehindTheSplash()
@@ -218,13 +225,14 @@ void tst_Stopwatch::realTimerFillsTheBoxesBehindTheSplash()
     }
     QVERIFY(QDir::setCurrent(dir.path()));
     writeideas* w = WindowSlot<writeideas>::get();
-    QCOMPARE(boxes(*w), QStringLiteral("::"));
+    const Ui ui(w);
+    QCOMPARE(boxes(ui), QStringLiteral("::"));
     loadForm(w);
     QDir::setCurrent(previous);
 
     QVERIFY(WindowSlot<frmSplash>::peek() && WindowSlot<frmSplash>::peek()->isVisible());
     QVERIFY(!w->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(boxes(*w), QStringLiteral("0:0:0"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes(ui), QStringLiteral("0:0:0"), 3000);
     QVERIFY(!w->isVisible());
 
     WindowSlot<frmSplash>::peek()->hide();

@@ -1,45 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three GO pictures, clicked on the real main window: what each puts into its box, the
-// edge cases of the lists, and that nothing else changes.
+// first and the last slot of every list, the edge cases of the lists, and that nothing else
+// changes.
 #define QTEST_QPA_MOUSE_HANDLING // clicks go through the window, to whatever lies on top there
-#include "app/picturebutton.h"
-#include "app/writeideas.h"
+#include "common/files.h"
+#include "common/frozenclock.h"
+#include "common/ui.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 
+#include <cmath>
 #include <memory>
-#include <optional>
 #include <set>
 
 namespace {
-
-RandomDraw::Clock frozenAt(quint64 value)
-{
-    return [value] { return value; };
-}
-
-// A frozen clock value under which the generator's first draws from n entries are the wanted
-// indexes, so that a test knows what a click will draw.
-std::optional<quint64> clockDrawing(const QList<int>& wanted, int n)
-{
-    for (quint64 clock = 0; clock < 1'000'000; ++clock) {
-        RandomDraw probe(frozenAt(clock));
-        bool all = true;
-        for (int index : wanted)
-            if (probe.pick(n) != index) {
-                all = false;
-                break;
-            }
-        if (all)
-            return clock;
-    }
-    return std::nullopt;
-}
 
 // The text the box holds, exactly: toPlainText() would turn a no-break space into a space.
 QString held(const QPlainTextEdit* box)
@@ -55,22 +33,17 @@ QStringList numberedLines(int count)
     return lines;
 }
 
-void fill(wordlist::Slots& list, int& count, const QStringList& entries)
-{
-    // As the loader leaves them: the entries first, every slot after them empty.
-    count = int(entries.size());
-    for (int i = 0; i < wordlist::capacity; ++i)
-        list[i] = i < count ? entries.at(i) : QString();
-}
+// The largest value the draw can give, the last float below 1.
+const float top = std::nextafter(1.0f, 0.0f);
 
 // The text of every box of the window but one.
-QStringList otherBoxes(const writeideas& w, const QPlainTextEdit* except)
+QStringList otherBoxes(const Ui& ui, const QPlainTextEdit* except)
 {
     QStringList texts;
-    for (QPlainTextEdit* edit : {w.txtfirstwds, w.txtkeyword, w.txtsuggest, w.Txttypewindow})
+    for (QPlainTextEdit* edit : {ui.txtfirstwds, ui.txtkeyword, ui.txtsuggest, ui.Txttypewindow})
         if (edit != except)
             texts << held(edit);
-    for (QLineEdit* edit : {w.Txthours, w.txtmins, w.txtseconds})
+    for (QLineEdit* edit : {ui.Txthours, ui.txtmins, ui.txtseconds})
         texts << edit->text();
     return texts;
 }
@@ -86,161 +59,201 @@ private Q_SLOTS:
     void cleanup();
     void clickFillsOnlyItsBox_data();
     void clickFillsOnlyItsBox();
+    void everyPictureReachesTheFirstAndTheLastSlot_data();
+    void everyPictureReachesTheFirstAndTheLastSlot();
     void lilacDrawsAreSeparateWithAFrozenClock();
 
 private:
+    // Puts the list into its picture's word list, read as the program reads it at start.
+    void load(const QString& picture, const QStringList& entries);
+    PictureButton* button(const QString& picture) const;
+    QPlainTextEdit* box(const QString& picture) const;
+
     std::unique_ptr<writeideas> m_window;
+    std::unique_ptr<Ui> m_ui;
 };
 
-// A main window as its load leaves it, without the splash: the prompts in the boxes, the gap
-// set, one entry in each list. The timer stands still, so only the clicks change anything.
+// A main window as its load leaves it, without the splash: the prompts in the boxes and the gap
+// set. The timer stands still, so only the clicks change anything.
 void tst_GoPictures::init()
 {
     m_window = std::make_unique<writeideas>();
-    writeideas& w = *m_window;
-    w.Timer1->stop();
-    w.state.gap = QStringLiteral("  ");
-    w.txtfirstwds->setPlainText(QStringLiteral("Press go for first words or Titles"));
-    w.txtkeyword->setPlainText(
-        QStringLiteral("Press go for suggested words to include in your writing"));
-    w.txtsuggest->setPlainText(QStringLiteral("Press go for ideas for subjects to write about"));
-    w.Txttypewindow->setPlainText(QStringLiteral("My own story"));
-    w.txtseconds->setText(QStringLiteral("5"));
-    fill(w.state.firstwords, w.state.countfirst, {QStringLiteral("from the first words")});
-    fill(w.state.otherwords, w.state.countother, {QStringLiteral("from the other words")});
-    fill(w.state.suggestions, w.state.countsuggs, {QStringLiteral("from the subjects")});
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    m_ui = std::make_unique<Ui>(m_window.get());
+    const Ui& ui = *m_ui;
+    ui.Timer1->stop();
+    ui.suggester->setGap(QStringLiteral("  "));
+    ui.suggester->writePrompts();
+    ui.Txttypewindow->setPlainText(QStringLiteral("My own story"));
+    ui.txtseconds->setText(QStringLiteral("5"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void tst_GoPictures::cleanup()
 {
+    m_ui.reset();
     m_window.reset();
+}
+
+void tst_GoPictures::load(const QString& picture, const QStringList& entries)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QByteArray bytes;
+    for (const QString& entry : entries)
+        bytes += entry.toUtf8() + "\r\n";
+    for (const char* name : {"firstwords.txt", "otherwords.txt", "suggestions.txt"})
+        QVERIFY(writeFile(dir.filePath(QString::fromLatin1(name)), bytes));
+    QVERIFY(QDir::setCurrent(dir.path()));
+    if (picture == QLatin1String("pink"))
+        m_ui->suggester->grabfirstword();
+    else if (picture == QLatin1String("lilac"))
+        m_ui->suggester->grabotherword();
+    else
+        m_ui->suggester->grabsuggs();
+    QDir::setCurrent(previous);
+    QVERIFY(m_ui->suggester->loadProblems().isEmpty());
+}
+
+PictureButton* tst_GoPictures::button(const QString& picture) const
+{
+    if (picture == QLatin1String("pink"))
+        return m_ui->Imggopink;
+    return picture == QLatin1String("lilac") ? m_ui->Imggolilac : m_ui->Imggoblue;
+}
+
+QPlainTextEdit* tst_GoPictures::box(const QString& picture) const
+{
+    if (picture == QLatin1String("pink"))
+        return m_ui->txtfirstwds;
+    return picture == QLatin1String("lilac") ? m_ui->txtkeyword : m_ui->txtsuggest;
 }
 
 void tst_GoPictures::clickFillsOnlyItsBox_data()
 {
+    // The values are what the draw gives, in turn; r among n entries draws slot floor(r * n).
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QList<float>>("values");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pick");
 
     const QString nbsp = QStringLiteral("\u00A0a\u00A0b\u00A0");
+    const QList<float> zero{0.0f};
     QTest::newRow("pink empties its box when its list is empty")
-        << QStringLiteral("pink") << QStringList() << QList<int>() << QString() << 0;
+        << QStringLiteral("pink") << QStringList() << zero << QString() << 0;
     QTest::newRow("blue empties its box when its list is empty")
-        << QStringLiteral("blue") << QStringList() << QList<int>() << QString() << 0;
+        << QStringLiteral("blue") << QStringList() << QList<float>{top} << QString() << 0;
     QTest::newRow("lilac leaves exactly four spaces when its list is empty")
-        << QStringLiteral("lilac") << QStringList() << QList<int>() << QStringLiteral("    ") << 0;
-    QTest::newRow("pink shows the one entry of a one-entry list")
-        << QStringLiteral("pink") << QStringList{QStringLiteral("The Last Lighthouse")}
-        << QList<int>() << QStringLiteral("The Last Lighthouse") << 0;
-    QTest::newRow("blue shows the one entry of a one-entry list")
-        << QStringLiteral("blue") << QStringList{QStringLiteral("A letter you never sent")}
-        << QList<int>() << QStringLiteral("A letter you never sent") << 0;
+        << QStringLiteral("lilac") << QStringList() << zero << QStringLiteral("    ") << 0;
     QTest::newRow("lilac shows the one entry three times, two spaces apart")
-        << QStringLiteral("lilac") << QStringList{QStringLiteral("lantern")} << QList<int>()
-        << QStringLiteral("lantern  lantern  lantern") << 0;
+        << QStringLiteral("lilac") << QStringList{QStringLiteral("lantern")}
+        << QList<float>{0.0f, 0.5f, top} << QStringLiteral("lantern  lantern  lantern") << 0;
     QTest::newRow("lilac joins three entries in the order drawn")
         << QStringLiteral("lilac")
         << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper"),
                        QStringLiteral("copper")}
-        << QList<int>{2, 0, 1} << QStringLiteral("copper  lantern  whisper") << 1;
+        << QList<float>{0.9f, 0.1f, 0.5f} << QStringLiteral("copper  lantern  whisper") << 1;
     QTest::newRow("lilac begins with two spaces when an empty entry is drawn first")
         << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<int>{0, 1, 1} << QStringLiteral("  w  w") << 1;
+        << QList<float>{0.2f, 0.7f, 0.7f} << QStringLiteral("  w  w") << 1;
     QTest::newRow("lilac has four spaces in the middle when an empty entry is drawn second")
         << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<int>{1, 0, 1} << QStringLiteral("w    w") << 1;
+        << QList<float>{0.7f, 0.2f, 0.7f} << QStringLiteral("w    w") << 1;
     QTest::newRow("lilac ends with two spaces when an empty entry is drawn third")
         << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<int>{1, 1, 0} << QStringLiteral("w  w  ") << 0;
+        << QList<float>{0.7f, 0.7f, 0.2f} << QStringLiteral("w  w  ") << 0;
     QTest::newRow("pink puts markup and spaces in as plain text")
         << QStringLiteral("pink") << QStringList{QStringLiteral("  <b>Bold</b> &amp; \"so\"  ")}
-        << QList<int>() << QStringLiteral("  <b>Bold</b> &amp; \"so\"  ") << 0;
+        << zero << QStringLiteral("  <b>Bold</b> &amp; \"so\"  ") << 0;
     QTest::newRow("lilac joins entries of digits as text")
         << QStringLiteral("lilac") << QStringList{QStringLiteral("07"), QStringLiteral("1")}
-        << QList<int>{0, 1, 0} << QStringLiteral("07  1  07") << 0;
+        << QList<float>{0.4f, 0.6f, 0.0f} << QStringLiteral("07  1  07") << 0;
     QTest::newRow("lilac keeps the no-break spaces of every entry")
-        << QStringLiteral("lilac") << QStringList{nbsp} << QList<int>()
+        << QStringLiteral("lilac") << QStringList{nbsp} << zero
         << nbsp + QStringLiteral("  ") + nbsp + QStringLiteral("  ") + nbsp << 0;
-    QTest::newRow("pink can draw slot 5000 of a full list")
-        << QStringLiteral("pink") << numberedLines(5001) << QList<int>{5000}
-        << QStringLiteral("line 5001") << 5000;
-    QTest::newRow("blue can draw slot 0 of a full list")
-        << QStringLiteral("blue") << numberedLines(5001) << QList<int>{0}
-        << QStringLiteral("line 1") << 0;
 }
 
 void tst_GoPictures::clickFillsOnlyItsBox()
 {
     QFETCH(QString, picture);
     QFETCH(QStringList, entries);
-    QFETCH(QList<int>, draws);
+    QFETCH(QList<float>, values);
     QFETCH(QString, text);
     QFETCH(int, pick);
 
-    writeideas& w = *m_window;
-    PictureButton* button = w.Imggopink;
-    QPlainTextEdit* box = w.txtfirstwds;
-    if (picture == QLatin1String("pink")) {
-        fill(w.state.firstwords, w.state.countfirst, entries);
-    } else if (picture == QLatin1String("lilac")) {
-        button = w.Imggolilac;
-        box = w.txtkeyword;
-        fill(w.state.otherwords, w.state.countother, entries);
-    } else {
-        button = w.Imggoblue;
-        box = w.txtsuggest;
-        fill(w.state.suggestions, w.state.countsuggs, entries);
-    }
-    const std::optional<quint64> clock = clockDrawing(draws, int(entries.size()));
-    QVERIFY(clock);
-    w.randomDraw() = RandomDraw(frozenAt(*clock));
-    w.state.pick = 4321;
+    const Ui& ui = *m_ui;
+    load(picture, entries);
+    ui.suggester->randomDraw() = RandomDraw::returning(values);
     // Whatever the user typed into the box goes too.
-    QTest::keyClicks(box, QStringLiteral(" typed by hand"));
+    QTest::keyClicks(box(picture), QStringLiteral(" typed by hand"));
+    const QStringList others = otherBoxes(ui, box(picture));
 
-    const QStringList others = otherBoxes(w, box);
-    const MainWindowState before = w.state;
+    QTest::mouseClick(button(picture), Qt::LeftButton);
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(held(box(picture)), text);
+    QCOMPARE(ui.suggester->pick(), pick);
+    QCOMPARE(otherBoxes(ui, box(picture)), others);
+    QCOMPARE(ui.suggester->gap(), QStringLiteral("  "));
+    QVERIFY(!ui.stopwatch->isRunning());
+}
 
-    QCOMPARE(held(box), text);
-    QCOMPARE(w.state.pick, pick);
+void tst_GoPictures::everyPictureReachesTheFirstAndTheLastSlot_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("slot");
 
-    QCOMPARE(otherBoxes(w, box), others);
-    QCOMPARE(w.state.countfirst, before.countfirst);
-    QCOMPARE(w.state.countother, before.countother);
-    QCOMPARE(w.state.countsuggs, before.countsuggs);
-    QVERIFY(w.state.firstwords == before.firstwords);
-    QVERIFY(w.state.otherwords == before.otherwords);
-    QVERIFY(w.state.suggestions == before.suggestions);
-    QCOMPARE(w.state.secs, before.secs);
-    QCOMPARE(w.state.mins, before.mins);
-    QCOMPARE(w.state.hrs, before.hrs);
-    QCOMPARE(w.state.timing, before.timing);
-    QCOMPARE(w.state.savename, before.savename);
-    QCOMPARE(w.state.gap, before.gap);
+    for (const char* picture : {"pink", "lilac", "blue"}) {
+        // clang-format off
+        const struct { int entries; float value; int slot; } rows[] = {
+            {1, 0.0f, 0}, {1, top, 0},
+            {2, 0.0f, 0}, {2, top, 1},
+            {5001, 0.0f, 0}, {5001, top, 5000},
+        };
+        // clang-format on
+        for (const auto& row : rows)
+            QTest::addRow("%s, %d entries, draw %s: slot %d", picture, row.entries,
+                          row.value == 0.0f ? "0" : "just below 1", row.slot)
+                << QString::fromLatin1(picture) << row.entries << row.value << row.slot;
+    }
+}
+
+void tst_GoPictures::everyPictureReachesTheFirstAndTheLastSlot()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, entries);
+    QFETCH(float, value);
+    QFETCH(int, slot);
+
+    load(picture, numberedLines(entries));
+    m_ui->suggester->randomDraw() = RandomDraw::returning({value});
+
+    QTest::mouseClick(button(picture), Qt::LeftButton);
+
+    const QString line = QStringLiteral("line %1").arg(slot + 1);
+    const QString text = picture == QLatin1String("lilac")
+                             ? line + QStringLiteral("  ") + line + QStringLiteral("  ") + line
+                             : line;
+    QCOMPARE(held(box(picture)), text);
+    QCOMPARE(m_ui->suggester->pick(), slot);
 }
 
 void tst_GoPictures::lilacDrawsAreSeparateWithAFrozenClock()
 {
     // All three draws of a click, and every click, fall within one tick of a frozen clock; they
     // must still be separate draws, not one draw repeated.
-    writeideas& w = *m_window;
-    fill(w.state.otherwords, w.state.countother,
-         {QStringLiteral("lantern"), QStringLiteral("whisper"), QStringLiteral("copper"),
-          QStringLiteral("moss")});
-    w.randomDraw() = RandomDraw(frozenAt(42));
+    load(QStringLiteral("lilac"), {QStringLiteral("lantern"), QStringLiteral("whisper"),
+                                   QStringLiteral("copper"), QStringLiteral("moss")});
+    m_ui->suggester->randomDraw() = RandomDraw(frozenAt(42));
 
     constexpr int clicks = 40;
     int threeAlike = 0;
     std::set<QString> texts;
     for (int i = 0; i < clicks; ++i) {
-        QTest::mouseClick(w.Imggolilac, Qt::LeftButton);
-        const QString text = held(w.txtkeyword);
+        QTest::mouseClick(m_ui->Imggolilac, Qt::LeftButton);
+        const QString text = held(m_ui->txtkeyword);
         const QStringList words = text.split(QStringLiteral("  "));
         QCOMPARE(words.size(), 3);
         if (words.at(0) == words.at(1) && words.at(1) == words.at(2))

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where each word list is found: the working folder, then the user's own data folder, then the
-// system's data folders, each list on its own. Every test points the data folders at folders of
-// its own, so nothing installed on the machine is ever found.
+// system's data folders, then the installation's own folder, each list on its own. Every test
+// points the data folders at folders of its own, so nothing installed on the machine is ever found.
 #include "common/appfixture.h"
+#include "common/ui.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt_data()
     QTest::newRow("a list found nowhere names every folder looked in, in order")
         << places({"work", "user", ""}) << places({"work", "user", "-"})
         << QStringLiteral("suggestions.txt was not found; looked for in {work}, then {user}, "
-                          "then {sys1}, then {sys2}");
+                          "then {sys1}, then {sys2}, then {installed}");
 }
 
 void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt()
@@ -104,24 +105,30 @@ void tst_ListLookup::eachListComesFromTheFirstPlaceThatHasIt()
         }
     }
 
-    writeideas* main = app.start();
+    const Ui ui(app.start());
 
-    const int counts[] = {main->state.countfirst, main->state.countother, main->state.countsuggs};
-    const QString firsts[] = {main->state.firstwords[0], main->state.otherwords[0],
-                              main->state.suggestions[0]};
+    const Suggester::List lists[] = {Suggester::List::FirstWords, Suggester::List::OtherWords,
+                                     Suggester::List::Subjects};
     for (int list = 0; list < 3; ++list) {
+        const Suggester::List which = lists[list];
         if (from.at(list) == QLatin1String("-")) {
-            QCOMPARE(counts[list], 0);
-            QCOMPARE(firsts[list], QString());
+            QCOMPARE(ui.suggester->count(which), 0);
+            QCOMPARE(ui.suggester->entry(which, 0), QString());
         } else {
-            QCOMPARE(counts[list], 1);
-            QCOMPARE(firsts[list],
+            QCOMPARE(ui.suggester->count(which), 1);
+            QCOMPARE(ui.suggester->entry(which, 0),
                      QStringLiteral("%1 from %2").arg(listNames.at(list), from.at(list)));
         }
     }
     for (const auto& [place, folder] : folders)
         problem.replace(u'{' + place + u'}', folder);
-    QCOMPARE(main->loadProblems(), problem.isEmpty() ? QStringList() : QStringList{problem});
+    // Last of all the installation's own folder, beside the executable's bin folder; for a test
+    // that is the folder above its own.
+    problem.replace(QStringLiteral("{installed}"),
+                    QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/../share/brellin")));
+    QCOMPARE(ui.suggester->loadProblems(),
+             problem.isEmpty() ? QStringList() : QStringList{problem});
 }
 
 QTEST_MAIN(tst_ListLookup)

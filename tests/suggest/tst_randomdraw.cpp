@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The random draw: the index bound for every list size, the clock mixed into every draw, and
 // the uniformity of the draws when the clock stands still.
-#include "suggest/randomdraw.h"
+#include "common/frozenclock.h"
 
 #include <QTest>
 
@@ -11,15 +11,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <set>
-
-namespace {
-
-RandomDraw::Clock frozenAt(quint64 value)
-{
-    return [value] { return value; };
-}
-
-} // namespace
 
 class tst_RandomDraw : public QObject
 {
@@ -113,7 +104,7 @@ void tst_RandomDraw::drawsAreUniformWithAFrozenClock()
     for (int i = 0; i < draws; ++i) {
         const int index = draw.pick(n);
         QVERIFY(index >= 0 && index < n);
-        ++counts[index];
+        ++counts[size_t(index)];
     }
     const double expected = double(draws) / n;
     double chiSquare = 0;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three word lists that ship beside the program: they load whole, hold enough distinct
 // entries, and every entry shows uncut in its box at the font that the program uses.
-#include "app/writeideas.h"
+#include "common/ui.h"
 #include "suggest/wordlist.h"
 
 #include <QDir>
@@ -167,18 +167,18 @@ void tst_ShippedLists::threeWidestOtherWordsFitTheirBox()
     const List list = loadShipped("otherwords.txt");
     QStringList words = list.toStringList();
     QVERIFY(!words.isEmpty());
-    const QFontMetricsF metrics(window.txtkeyword->font());
+    const QFontMetricsF metrics(named<QPlainTextEdit>(&window, "txtkeyword")->font());
     std::sort(words.begin(), words.end(), [&metrics](const QString& a, const QString& b) {
         return metrics.horizontalAdvance(a) > metrics.horizontalAdvance(b);
     });
     const QString gap = QStringLiteral("  ");
     const QString widest = words.at(0);
     const QString thrice = widest + gap + widest + gap + widest;
-    QString why = whyNotFits(window.txtkeyword, thrice);
+    QString why = whyNotFits(named<QPlainTextEdit>(&window, "txtkeyword"), thrice);
     QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(thrice, why)));
     if (words.size() >= 3) {
         const QString three = words.at(0) + gap + words.at(1) + gap + words.at(2);
-        why = whyNotFits(window.txtkeyword, three);
+        why = whyNotFits(named<QPlainTextEdit>(&window, "txtkeyword"), three);
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("\"%1\": %2").arg(three, why)));
     }
 }

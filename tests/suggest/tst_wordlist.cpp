@@ -23,6 +23,8 @@ class tst_WordList : public QObject
 private Q_SLOTS:
     void readsTheLineFormat_data();
     void readsTheLineFormat();
+    void readsLineEndsThatFallBetweenTwoReads_data();
+    void readsLineEndsThatFallBetweenTwoReads();
     void keepsAtMost5001Lines_data();
     void keepsAtMost5001Lines();
     void leavesOutOnlyTheLinesTooLong_data();
@@ -104,6 +106,62 @@ void tst_WordList::readsTheLineFormat()
     QCOMPARE(result.count, entries.size());
     for (int i = 0; i < wordlist::capacity; ++i)
         QCOMPARE((*slots)[i], i < entries.size() ? entries.at(i) : QString());
+}
+
+void tst_WordList::readsLineEndsThatFallBetweenTwoReads_data()
+{
+    // The file is read a few bytes at a time, so that a line end or a byte-order mark falls
+    // across the boundary between two reads; the entries are what one read of the whole file
+    // gives.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("readSize");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList abcDef{QStringLiteral("abc"), QStringLiteral("def")};
+    QTest::newRow("CR ends one read and its LF begins the next: one line end")
+        << QByteArray("abc\r\ndef\r\n") << 4 << abcDef;
+    QTest::newRow("CR LF split in every line of a longer file")
+        << QByteArray("abc\r\ndef\r\nghi\r\n") << 4
+        << QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("ghi")};
+    QTest::newRow("CR LF split, then an empty line split the same way")
+        << QByteArray("abc\r\n\r\ndef") << 4
+        << QStringList{QStringLiteral("abc"), QString(), QStringLiteral("def")};
+    QTest::newRow("a lone CR at the end of a read, text after it")
+        << QByteArray("abc\rdef") << 4 << abcDef;
+    QTest::newRow("a lone CR ends a read and a CR begins the next: an empty line between")
+        << QByteArray("abc\r\rdef") << 4
+        << QStringList{QStringLiteral("abc"), QString(), QStringLiteral("def")};
+    QTest::newRow("a LF at the end of a read") << QByteArray("abc\ndef") << 4 << abcDef;
+    QTest::newRow("a CR as the last byte of the last read adds no entry")
+        << QByteArray("abc\r") << 4 << QStringList{QStringLiteral("abc")};
+    QTest::newRow("one byte a read") << QByteArray("abc\r\ndef\r\n") << 1 << abcDef;
+    QTest::newRow("a line longer than a read is one entry")
+        << QByteArray("lighthouse keeper\r\n") << 4
+        << QStringList{QStringLiteral("lighthouse keeper")};
+    QTest::newRow("a byte-order mark split over two reads is dropped") << QByteArray("\xEF\xBB\xBF"
+                                                                                     "abc\r\ndef")
+                                                                       << 2 << abcDef;
+    QTest::newRow("a UTF-8 letter split over two reads")
+        << QByteArray("caf\xC3\xA9\r\n") << 4 << QStringList{QStringLiteral("caf\u00E9")};
+    QTest::newRow("a file of two bytes that begin like a byte-order mark is text")
+        << QByteArray("\xEF\xBB") << 1 << QStringList{QStringLiteral("\u00EF\u00BB")};
+}
+
+void tst_WordList::readsLineEndsThatFallBetweenTwoReads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, readSize);
+    QFETCH(QStringList, entries);
+
+    auto slots = std::make_unique<wordlist::Slots>();
+    const LoadResult result = wordlist::load(writeFile(bytes), *slots, readSize);
+
+    QCOMPARE(result.status, Status::Ok);
+    QCOMPARE(result.reason, QString());
+    QStringList read;
+    for (int i = 0; i < result.count; ++i)
+        read << (*slots)[size_t(i)];
+    QCOMPARE(read, entries);
 }
 
 void tst_WordList::keepsAtMost5001Lines_data()

@@ -13,8 +13,6 @@ public:
     virtual ~Form() = default;
     virtual void Form_Load() = 0;
 
-    bool isLoaded() const { return m_loaded; }
-
 protected:
     void markUnloaded() { m_loaded = false; }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/artwork.h"
+#include "common/artwork.h"
+#include "common/clicktracker.h"
 
 #include <QWidget>
 
@@ -34,5 +35,5 @@ protected:
 private:
     Artwork m_artwork;
     bool m_stretch;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

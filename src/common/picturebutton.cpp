@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/picturebutton.h"
+#include "common/picturebutton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -68,14 +67,11 @@ void PictureButton::paintEvent(QPaintEvent*)
 
 void PictureButton::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
+    if (m_click.release(event, rect()))
         Q_EMIT clicked();
 }

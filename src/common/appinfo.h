@@ -4,7 +4,9 @@
 
 #include <QLatin1StringView>
 
-// The program's identity, in one place for the window titles, the About box and --version.
+// The program's identity, in one place: its name titles the message boxes and starts every line
+// on standard error, and --version prints it with the version. The About box words its version
+// its own way and adds the credit.
 namespace appinfo {
 inline constexpr QLatin1StringView name{"brellin"};
 inline constexpr QLatin1StringView version{BRELLIN_VERSION};

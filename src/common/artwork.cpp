@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/artwork.h"
+#include "common/artwork.h"
+
+#include <QPainter>
+#include <QRegion>
 
 const QPixmap& Artwork::pixmap(qreal devicePixelRatio)
 {
@@ -9,6 +12,16 @@ const QPixmap& Artwork::pixmap(qreal devicePixelRatio)
         m_ratio = devicePixelRatio;
     }
     return m_pixmap;
+}
+
+void Artwork::paintAtNaturalSize(QPainter& painter, const QRegion& exposed, const QBrush& beyond,
+                                 qreal devicePixelRatio)
+{
+    const QPixmap& picture = pixmap(devicePixelRatio);
+    const QRect area(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+    for (const QRect& rest : exposed - area)
+        painter.fillRect(rest, beyond);
+    painter.drawPixmap(0, 0, picture);
 }
 
 QPixmap Artwork::load(const QString& resource, qreal devicePixelRatio)

@@ -17,7 +17,6 @@ public:
     }
     static Window* peek() { return s_instance; }
     static bool isEmpty() { return s_instance.isNull(); }
-    static void put(Window* window) { s_instance = window; }
     // Empties the slot; the instance is destroyed once control is back in the event loop, so a
     // window may release itself from inside its own handler.
     static void release()

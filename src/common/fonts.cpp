@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/fonts.h"
+#include "common/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pad/writingpad.h"
+
+#include "common/appinfo.h"
+#include "common/typedtext.h"
+#include "pad/oneheadericon.h"
+#include "pad/savefolder.h"
+#include "pad/textfile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+
+WritingPad::WritingPad(QPlainTextEdit* box, QWidget* window)
+    : QObject(window), m_box(box), m_window(window)
+{
+    setObjectName(QStringLiteral("pad"));
+}
+
+void WritingPad::erase()
+{
+    // Emptied through the cursor rather than setPlainText, so that the erase is one step of the
+    // box's undo and Ctrl+Z brings the writing back after a slip of the mouse.
+    QTextCursor cursor(m_box->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
+
+void WritingPad::copy()
+{
+    QGuiApplication::clipboard()->setText(typedText(m_box));
+}
+
+bool WritingPad::hasUnsavedWriting() const
+{
+    // The document's own flag: a save clears it, and every change to the text sets it again. A
+    // box that was emptied counts too, since Ctrl+Z can still bring back what was in it; a box
+    // that never held anything does not.
+    return m_box->document()->isModified();
+}
+
+QFileDialog* WritingPad::CommonDialog1()
+{
+    if (!m_dialog) {
+        m_dialog = new QFileDialog(m_window);
+        m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
+        // Qt's own dialog, the same on every desktop, rather than a native one.
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_dialog->setFileMode(QFileDialog::AnyFile);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setProxyModel(new OneHeaderIcon(m_dialog));
+        m_dialog->setDirectory(firstSaveFolder());
+    }
+    return m_dialog;
+}
+
+bool WritingPad::save()
+{
+    QFileDialog* dialog = CommonDialog1();
+    dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
+    dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
+    const int answer = dialog->exec();
+    // The dialog's overwrite question can leave no window active when it closes; give the
+    // keyboard back to the writing.
+    m_window->activateWindow();
+    // A cancelled dialog reports no name, whatever name it still shows, so a cancel never
+    // rewrites an earlier file.
+    m_savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    if (m_savename.isEmpty())
+        return false;
+
+    QString reason;
+    if (textfile::save(m_savename, typedText(m_box), &reason)) {
+        // The next save starts in this file's folder with its name, also where a whole path was
+        // typed into the name box, which the dialog itself would not follow.
+        dialog->selectFile(m_savename);
+        // What the box holds now is safe on disk; a change from here on makes it unsaved again.
+        m_box->document()->setModified(false);
+        return true;
+    }
+    const QString name = QDir::toNativeSeparators(m_savename);
+    std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),
+                 qPrintable(reason));
+    QMessageBox box(QMessageBox::Warning, appinfo::name,
+                    QStringLiteral("Your writing could not be saved to %1.").arg(name),
+                    QMessageBox::Ok, m_window);
+    box.setInformativeText(
+        QStringLiteral("%1\n\nYour writing is still in the typing box.").arg(reason));
+    box.setObjectName(QStringLiteral("saveFailed"));
+    box.exec();
+    return false;
+}

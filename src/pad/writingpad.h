@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QFileDialog;
+class QPlainTextEdit;
+class QWidget;
+
+// The writing pad's commands on the typing box: ERASE, COPY and SAVE TO FILE, with the save
+// dialog, which is made on the first save and kept so that it remembers its folder.
+class WritingPad : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The typing box, and the window that the dialog and the warnings open over, which is also
+    // the pad's parent.
+    WritingPad(QPlainTextEdit* box, QWidget* window);
+
+    // Empties the box as one step of its undo, so that Ctrl+Z brings the writing back.
+    void erase();
+    // Puts the whole writing on the clipboard.
+    void copy();
+    // Saves the writing under a name chosen in the save dialog; true when it was written. A
+    // failure is reported in a warning box and on standard error, and the box keeps its text.
+    bool save();
+
+    // Whether the box holds writing, or held writing that Ctrl+Z can still bring back, that
+    // differs from what was last saved. A box that never held anything has none.
+    bool hasUnsavedWriting() const;
+    // The name the last save was asked to write, empty after a cancelled dialog.
+    QString savename() const { return m_savename; }
+
+    QFileDialog* CommonDialog1();
+
+private:
+    QPlainTextEdit* m_box;
+    QWidget* m_window;
+    QFileDialog* m_dialog = nullptr;
+    QString m_savename;
+};

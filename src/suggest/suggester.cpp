@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggest/suggester.h"
+
+#include "common/appinfo.h"
+#include "suggest/listlookup.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+// The box's text as it holds it. toPlainText() would turn no-break spaces into plain spaces and
+// Unicode line and paragraph separators into line feeds, changing the entries read back.
+QString boxText(const QPlainTextEdit* box)
+{
+    return box->document()->toRawText();
+}
+
+} // namespace
+
+Suggester::Suggester(QPlainTextEdit* txtfirstwds, QPlainTextEdit* txtkeyword,
+                     QPlainTextEdit* txtsuggest, QWidget* window)
+    : QObject(window), m_txtfirstwds(txtfirstwds), m_txtkeyword(txtkeyword),
+      m_txtsuggest(txtsuggest), m_window(window)
+{
+    setObjectName(QStringLiteral("suggester"));
+}
+
+void Suggester::setGap(const QString& gap)
+{
+    m_state.gap = gap;
+}
+
+void Suggester::writePrompts()
+{
+    m_txtfirstwds->setPlainText(QStringLiteral("Press go for first words or Titles"));
+    m_txtkeyword->setPlainText(
+        QStringLiteral("Press go for suggested words to include in your writing"));
+    m_txtsuggest->setPlainText(QStringLiteral("Press go for ideas for subjects to write about"));
+}
+
+void Suggester::grabfirstword()
+{
+    loadList("firstwords.txt", m_state.firstwords, m_state.countfirst);
+}
+
+void Suggester::grabotherword()
+{
+    loadList("otherwords.txt", m_state.otherwords, m_state.countother);
+}
+
+void Suggester::grabsuggs()
+{
+    loadList("suggestions.txt", m_state.suggestions, m_state.countsuggs);
+}
+
+void Suggester::loadList(const char* fileName, wordlist::Slots& list, int& count)
+{
+    const QString problem = listlookup::load(QString::fromLatin1(fileName), list, count);
+    if (problem.isEmpty())
+        return;
+    m_loadProblems.append(problem);
+    std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(problem));
+}
+
+void Suggester::drawFirstWords()
+{
+    m_state.pick = m_random.pick(m_state.countfirst);
+    m_txtfirstwds->setPlainText(m_state.firstwords[size_t(m_state.pick)]);
+}
+
+void Suggester::drawOtherWords()
+{
+    // Three draws, each appended to what the box holds at that moment: three entries joined by
+    // the gap, nothing before the first or after the last.
+    const wordlist::Slots& otherwords = m_state.otherwords;
+    m_state.pick = m_random.pick(m_state.countother);
+    m_txtkeyword->setPlainText(otherwords[size_t(m_state.pick)] + m_state.gap);
+    m_state.pick = m_random.pick(m_state.countother);
+    m_txtkeyword->setPlainText(boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)] +
+                               m_state.gap);
+    m_state.pick = m_random.pick(m_state.countother);
+    m_txtkeyword->setPlainText(boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)]);
+}
+
+void Suggester::drawSubject()
+{
+    m_state.pick = m_random.pick(m_state.countsuggs);
+    m_txtsuggest->setPlainText(m_state.suggestions[size_t(m_state.pick)]);
+}
+
+int Suggester::count(List list) const
+{
+    switch (list) {
+    case List::FirstWords:
+        return m_state.countfirst;
+    case List::OtherWords:
+        return m_state.countother;
+    case List::Subjects:
+        break;
+    }
+    return m_state.countsuggs;
+}
+
+const wordlist::Slots& Suggester::slotsOf(List list) const
+{
+    switch (list) {
+    case List::FirstWords:
+        return m_state.firstwords;
+    case List::OtherWords:
+        return m_state.otherwords;
+    case List::Subjects:
+        break;
+    }
+    return m_state.suggestions;
+}
+
+QString Suggester::entry(List list, int index) const
+{
+    const wordlist::Slots& slots = slotsOf(list);
+    return index >= 0 && index < wordlist::capacity ? slots[size_t(index)] : QString();
+}
+
+void Suggester::showLoadProblems()
+{
+    const QString headline = m_loadProblems.size() == 1
+                                 ? QStringLiteral("A word list could not be read in full:")
+                                 : QStringLiteral("Some word lists could not be read in full:");
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, appinfo::name, headline, QMessageBox::Ok, m_window);
+    box->setInformativeText(m_loadProblems.join(u'\n'));
+    // The box is as wide as its headline by itself, which would break the folders' long names
+    // at every other word; give the details room for a line of some length.
+    if (auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        details->setMinimumWidth(
+            qMin(details->fontMetrics().horizontalAdvance(box->informativeText()),
+                 details->fontMetrics().averageCharWidth() * 70));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("loadProblems"));
+    box->open();
+}
