@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/linereader.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wordlist {
@@ -24,6 +25,11 @@ QString decodeCp1252(QByteArrayView bytes)
             (byte >= 0x80 && byte < 0xA0) ? QChar(cp1252High[byte - 0x80]) : QChar(char16_t(byte));
     }
     return text;
+}
+
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
@@ -83,44 +89,86 @@ void LineReader::finish(bool endOfFile)
     }
     if (m_inLine && (endOfFile || m_lineBytes > maxLineBytes))
         endLine({});
-    if (!m_utf8Error)
-        return;
-    qsizetype start = 0;
-    for (size_t i = 0; i < size_t(m_result.count); ++i) {
-        m_slots[i] = decodeCp1252(QByteArrayView(m_kept).sliced(start, m_ends[i] - start));
-        start = m_ends[i];
+
+    if (m_cp1252) {
+        m_result.count = 0;
+        for (size_t i = 0; i < m_lines.size() && m_result.count < capacity; ++i) {
+            QString text = decodeCp1252(bytesOf(i));
+            if (!isBlank(text))
+                m_slots[size_t(m_result.count++)] = std::move(text);
+        }
     }
+    // Lines after the one that found no slot were never part of the list.
+    for (qint64 number : m_longLines) {
+        if (m_stopLine && number > m_stopLine)
+            break;
+        if (m_result.longLines.size() < namedLongLines)
+            m_result.longLines.append(number);
+        ++m_result.longLineCount;
+    }
+}
+
+QByteArrayView LineReader::bytesOf(size_t line) const
+{
+    const qsizetype start = line == 0 ? 0 : m_lines[line - 1].end;
+    return QByteArrayView(m_kept).sliced(start, m_lines[line].end - start);
 }
 
 bool LineReader::endLine(QByteArrayView last)
 {
-    ++m_lineNumber;
+    const qint64 number = ++m_lineNumber;
     const bool tooLong = m_lineBytes + last.size() > maxLineBytes;
     m_inLine = false;
     m_lineBytes = 0;
     if (tooLong) {
         m_pending.clear();
-        if (m_result.longLines.size() < namedLongLines)
-            m_result.longLines.append(m_lineNumber);
-        ++m_result.longLineCount;
+        m_longLines.push_back(number);
         return true;
-    }
-    if (m_result.count == capacity) {
-        m_result.status = LoadResult::Status::TooManyLines;
-        return false;
     }
     if (!m_pending.isEmpty()) {
         m_pending.append(last);
         last = m_pending;
     }
-    if (!m_utf8Error) {
-        m_slots[size_t(m_result.count)] = m_utf8.decode(last);
-        m_utf8Error = m_utf8.hasError();
-    }
     m_kept.append(last);
-    m_ends.push_back(m_kept.size());
-    ++m_result.count;
+    m_lines.push_back({m_kept.size(), number});
     m_pending.clear();
+    last = bytesOf(m_lines.size() - 1);
+
+    if (m_cp1252)
+        return isBlank(decodeCp1252(last)) || count(number);
+    QString text = m_utf8.decode(last);
+    if (m_utf8.hasError()) {
+        m_cp1252 = true;
+        return recount();
+    }
+    if (isBlank(text))
+        return true;
+    if (!count(number))
+        return false;
+    m_slots[size_t(m_result.count - 1)] = std::move(text);
+    return true;
+}
+
+bool LineReader::count(qint64 number)
+{
+    if (m_result.count == capacity) {
+        m_result.status = LoadResult::Status::TooManyLines;
+        m_stopLine = number;
+        return false;
+    }
+    ++m_result.count;
+    return true;
+}
+
+bool LineReader::recount()
+{
+    // A line that is only white space in UTF-8 may hold letters in Windows-1252 (a no-break space
+    // is C2 A0, "Â" and a no-break space), so every line read so far is judged again. The slots
+    // are filled at the end.
+    m_result.count = 0;
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        if (!isBlank(decodeCp1252(bytesOf(i))) && !count(m_lines[i].number))
+            return false;
     return true;
 }
 

@@ -14,11 +14,15 @@ namespace wordlist {
 
 // Cuts a file's bytes into entries as they arrive, one entry a line, into slots 0 upwards. A line
 // ends at CR, CR LF or LF, also where a CR ends one read and its LF begins the next; a terminator
-// at the very end adds no empty entry; an empty line is an entry; nothing is trimmed. A line
-// longer than maxLineBytes is left out and its number noted, without its bytes ever being kept.
-// Each entry is decoded straight into its slot as UTF-8; the kept bytes stay until the end, for
-// where the file turns out not to be UTF-8 after all: then every entry is read as Windows-1252,
-// the single-byte set such lists are often written in. CR and LF bytes never occur inside a UTF-8
+// at the very end adds no empty entry. A line that is empty or holds only white space (as
+// QChar::isSpace has it: spaces, tabs, no-break spaces) is no entry and takes no slot; every
+// other line is an entry exactly as it stands, nothing trimmed. A line longer than maxLineBytes
+// is left out and its number noted, without its bytes ever being kept.
+//
+// The text is read as UTF-8, each entry decoded straight into its slot. Where a line turns out
+// not to be UTF-8, the whole file is read as Windows-1252 instead, the single-byte set such lists
+// are often written in: from its first line, as if it had been read so from the start, which is
+// why the bytes of every line are kept until the end. CR and LF bytes never occur inside a UTF-8
 // sequence, so the lines decode as the whole text would.
 class LineReader
 {
@@ -35,10 +39,22 @@ public:
     void finish(bool endOfFile);
 
 private:
+    struct Line
+    {
+        qsizetype end; // where its bytes end in m_kept
+        qint64 number; // from 1, counting every line of the file
+    };
+
     // Cuts the bytes into lines once the byte-order mark is out of the way.
     bool cut(QByteArrayView bytes);
     // Ends the line whose last part this is; its earlier parts wait in m_pending.
     bool endLine(QByteArrayView last);
+    // Counts one more entry, in line `number`; false when it finds no slot.
+    bool count(qint64 number);
+    // The Windows-1252 reading: counts the entries among every line read so far, as if the file
+    // had been read so from its start.
+    bool recount();
+    QByteArrayView bytesOf(size_t line) const;
 
     Slots& m_slots;
     LoadResult& m_result;
@@ -46,9 +62,13 @@ private:
     // held back as pending input and dropped; a second mark stays as text.
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
                                                     QStringDecoder::Flag::Stateless};
-    bool m_utf8Error = false;
+    // Some line was not UTF-8: the file is read as Windows-1252.
+    bool m_cp1252 = false;
     QByteArray m_kept;
-    std::vector<qsizetype> m_ends;
+    std::vector<Line> m_lines;
+    std::vector<qint64> m_longLines;
+    // The line whose entry found no slot; reading ends there.
+    qint64 m_stopLine = 0;
     QByteArray m_pending;
     // The first bytes, held back until they show whether the file starts with a byte-order mark.
     QByteArray m_head;

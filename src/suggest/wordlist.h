@@ -7,7 +7,7 @@
 
 #include <array>
 
-// Word lists: plain text, one entry per line, at most 5001 entries.
+// Word lists: plain text, one entry per line, at most 5001 entries; blank lines are no entries.
 namespace wordlist {
 
 inline constexpr int capacity = 5001;
@@ -42,8 +42,9 @@ struct LoadResult
     QString reason;
 };
 
-// Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF,
-// nothing is trimmed; the text is UTF-8 (a leading byte-order mark dropped) or, where it is not
+// Reads one list file into slots 0 upwards and returns its count. Lines end at CR, CR LF or LF;
+// a line that is empty or only white space is no entry, and every other line is one, nothing
+// trimmed. The text is UTF-8 (a leading byte-order mark dropped) or, where it is not
 // valid UTF-8, Windows-1252. Only a regular file is read: a folder, a pipe or a device in its
 // place is reported as unreadable, never waited on. A line longer than maxLineBytes is left out
 // and the list keeps the others; reading stops at the first entry beyond the slots and after

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the word-list reader. Whatever the bytes of a list file, the reader must
-// store exactly the file's lines by the list format, leaving out the lines that are too long, at
-// most 5001 of them, and nothing past them.
+// store exactly the file's lines by the list format, leaving out the lines that are too long and
+// those that are blank, at most 5001 of them, and nothing past them.
 // The expected entries come from a second, plain reading of the same bytes written here for the
 // check: split first, then decoded line by line.
 // The first byte of an input is the size of the reader's reads (0 for its usual size), so that
 // line ends and byte-order marks fall on the boundaries between reads; the rest is the file.
 #include "suggest/wordlist.h"
 
+#include <QChar>
 #include <QString>
 
 #include <algorithm>
@@ -138,36 +139,61 @@ struct Expected
     std::vector<qint64> longLines;
 };
 
+bool blank(const std::u16string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return QChar(c).isSpace(); });
+}
+
+// One reading of the lines in one character set: the entries, the lines that are not blank, until
+// the first that finds no slot. False where a line is not in the character set.
+bool readAs(bool utf8, const std::vector<std::pair<std::string_view, qint64>>& lines,
+            Expected& expected, qint64& stopLine)
+{
+    expected.entries.clear();
+    expected.status = wordlist::LoadResult::Status::Ok;
+    stopLine = 0;
+    for (const auto& [line, number] : lines) {
+        std::u16string entry;
+        if (!utf8)
+            entry = fromCp1252(line);
+        else if (!fromUtf8(line, entry))
+            return false;
+        if (blank(entry))
+            continue;
+        if (expected.entries.size() == std::size_t(wordlist::capacity)) {
+            expected.status = wordlist::LoadResult::Status::TooManyLines;
+            stopLine = number;
+            break;
+        }
+        expected.entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
 Expected plainReading(std::string_view bytes)
 {
     Expected expected;
     // A leading byte-order mark is no part of the text.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         bytes.remove_prefix(3);
-    // Long lines are left out and take no slot; the first line that finds no slot ends the list.
-    std::vector<std::string_view> lines;
+    // Long lines are left out and take no slot; the others are read as UTF-8, or all of them as
+    // Windows-1252 where one that is read is not UTF-8. The first entry that finds no slot ends
+    // the list, and a long line after it is no part of it.
+    std::vector<std::pair<std::string_view, qint64>> lines;
+    std::vector<qint64> longLines;
     const std::vector<std::string_view> all = plainLines(bytes);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].size() > std::size_t(wordlist::maxLineBytes)) {
-            expected.longLines.push_back(qint64(i + 1));
-        } else if (lines.size() == std::size_t(wordlist::capacity)) {
-            expected.status = wordlist::LoadResult::Status::TooManyLines;
-            break;
-        } else {
-            lines.push_back(all[i]);
-        }
+        if (all[i].size() > std::size_t(wordlist::maxLineBytes))
+            longLines.push_back(qint64(i + 1));
+        else
+            lines.emplace_back(all[i], qint64(i + 1));
     }
-
-    bool utf8 = true;
-    for (std::string_view line : lines) {
-        std::u16string entry;
-        utf8 = utf8 && fromUtf8(line, entry);
-        expected.entries.push_back(std::move(entry));
-    }
-    if (!utf8) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            expected.entries[i] = fromCp1252(lines[i]);
-    }
+    qint64 stopLine = 0;
+    if (!readAs(true, lines, expected, stopLine))
+        readAs(false, lines, expected, stopLine);
+    for (qint64 number : longLines)
+        if (stopLine == 0 || number < stopLine)
+            expected.longLines.push_back(number);
     return expected;
 }
 

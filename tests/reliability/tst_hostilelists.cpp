@@ -66,10 +66,9 @@ void tst_HostileLists::startUpCopes_data()
         << QString();
     QTest::newRow("a byte-order mark alone is an empty list")
         << Kind::Bytes << QByteArray("\xEF\xBB\xBF") << 0 << QStringList() << QString();
-    QTest::newRow("CR alone ends each line")
-        << Kind::Bytes << QByteArray("one\rtwo\r\rfour\r") << 4
-        << QStringList{QStringLiteral("one"), QStringLiteral("two"), QString(),
-                       QStringLiteral("four")}
+    QTest::newRow("CR alone ends each line, and an empty line is no entry")
+        << Kind::Bytes << QByteArray("one\rtwo\r\rfour\r") << 3
+        << QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("four")}
         << QString();
 
     QTest::newRow("a folder in the list's place")

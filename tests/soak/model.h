@@ -41,26 +41,22 @@ constexpr qsizetype maxSavedFiles = 24;
 const QChar paragraphBreak = QChar::ParagraphSeparator;
 const QChar lineBreak = QChar::LineSeparator;
 
-// The lists the run starts with, as entries; written one a line with CR LF. Beyond ASCII, with
-// inner and outer spaces, a no-break space, an empty entry and, in the other words, a double
-// space inside an entry, so that the boxes' forms are checked on more than plain words.
+// The lists the run starts with, as entries; written one a line with CR LF, with blank lines among
+// them that are never drawn. Beyond ASCII, with inner and outer spaces, a no-break space and, in
+// the other words, a double space inside an entry, so that the boxes' forms are checked on more
+// than plain words.
 const QStringList firstEntries = {
-    QStringLiteral("The Last Lighthouse"),
-    QStringLiteral("Salt and Smoke"),
-    QStringLiteral("Caf\u00E9 at the Edge"),
-    QStringLiteral("Stra\u00DFe ohne Namen"),
-    QStringLiteral("\u03A9mega Nights"),
-    QStringLiteral("\u591C\u306E\u6D77"),
-    QStringLiteral("  spaced out  "),
-    QStringLiteral("no\u00A0break"),
-    QString(),
+    QStringLiteral("The Last Lighthouse"),   QStringLiteral("Salt and Smoke"),
+    QStringLiteral("Caf\u00E9 at the Edge"), QStringLiteral("Stra\u00DFe ohne Namen"),
+    QStringLiteral("\u03A9mega Nights"),     QStringLiteral("\u591C\u306E\u6D77"),
+    QStringLiteral("  spaced out  "),        QStringLiteral("no\u00A0break"),
 };
 const QStringList otherEntries = {
     QStringLiteral("lantern"),      QStringLiteral("whisper"),
     QStringLiteral("copper"),       QStringLiteral("\u00F1and\u00FA"),
     QStringLiteral("\u00F8resund"), QStringLiteral("\u03BB\u03AD\u03BE\u03B7"),
     QStringLiteral("\u5B57"),       QStringLiteral("double  space"),
-    QStringLiteral(" edge "),       QString(),
+    QStringLiteral(" edge "),
 };
 const QStringList suggestionEntries = {
     QStringLiteral("A letter you never sent"),
@@ -72,9 +68,9 @@ const QStringList suggestionEntries = {
 
 QByteArray listFile(const QStringList& entries)
 {
-    QByteArray bytes;
+    QByteArray bytes = "\r\n";
     for (const QString& entry : entries)
-        bytes += entry.toUtf8() + "\r\n";
+        bytes += entry.toUtf8() + "\r\n \t\xC2\xA0\r\n";
     return bytes;
 }
 

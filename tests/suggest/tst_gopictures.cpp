@@ -154,15 +154,14 @@ void tst_GoPictures::clickFillsOnlyItsBox_data()
         << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper"),
                        QStringLiteral("copper")}
         << QList<float>{0.9f, 0.1f, 0.5f} << QStringLiteral("copper  lantern  whisper") << 1;
-    QTest::newRow("lilac begins with two spaces when an empty entry is drawn first")
-        << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<float>{0.2f, 0.7f, 0.7f} << QStringLiteral("  w  w") << 1;
-    QTest::newRow("lilac has four spaces in the middle when an empty entry is drawn second")
-        << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<float>{0.7f, 0.2f, 0.7f} << QStringLiteral("w    w") << 1;
-    QTest::newRow("lilac ends with two spaces when an empty entry is drawn third")
-        << QStringLiteral("lilac") << QStringList{QString(), QStringLiteral("w")}
-        << QList<float>{0.7f, 0.7f, 0.2f} << QStringLiteral("w  w  ") << 0;
+    QTest::newRow("lilac never draws the blank lines of its list")
+        << QStringLiteral("lilac")
+        << QStringList{QStringLiteral("lantern"), QString(), QStringLiteral(" \t "),
+                       QStringLiteral("copper"), QString()}
+        << QList<float>{0.0f, top, 0.5f} << QStringLiteral("lantern  copper  copper") << 1;
+    QTest::newRow("blue never draws the blank lines of its list")
+        << QStringLiteral("blue") << QStringList{QString(), QStringLiteral("A storm"), QString()}
+        << QList<float>{0.0f} << QStringLiteral("A storm") << 0;
     QTest::newRow("pink puts markup and spaces in as plain text")
         << QStringLiteral("pink") << QStringList{QStringLiteral("  <b>Bold</b> &amp; \"so\"  ")}
         << zero << QStringLiteral("  <b>Bold</b> &amp; \"so\"  ") << 0;

@@ -52,13 +52,24 @@ void tst_WordList::readsTheLineFormat_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
 
-    const QString empty;
     QTest::newRow("two lines ended by CR LF are two entries")
         << QByteArray("The Last Lighthouse\r\nSalt and Smoke\r\n")
         << QStringList{QStringLiteral("The Last Lighthouse"), QStringLiteral("Salt and Smoke")};
-    QTest::newRow("an empty line in the middle is an entry of its own")
+    QTest::newRow("an empty line in the middle is no entry")
         << QByteArray("lantern\r\n\r\ncopper\r\n")
-        << QStringList{QStringLiteral("lantern"), empty, QStringLiteral("copper")};
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("lines of spaces, tabs and no-break spaces are no entries")
+        << QByteArray("   \r\nlantern\r\n\t \t\r\n\xC2\xA0\xE3\x80\x80 \r\ncopper\r\n\r\n\r\n")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("the spaces around words are kept")
+        << QByteArray("  lantern \t\r\n\xC2\xA0"
+                      "copper\xC2\xA0\r\n")
+        << QStringList{QStringLiteral("  lantern \t"), QStringLiteral("\u00A0copper\u00A0")};
+    QTest::newRow("a Windows-1252 no-break space alone is no entry")
+        << QByteArray("caf\xE9\r\n\xA0\r\n") << QStringList{QStringLiteral("caf\u00E9")};
+    QTest::newRow("read as Windows-1252, a UTF-8 no-break space is a letter and a space")
+        << QByteArray("\xC2\xA0\r\ncaf\xE9\r\n")
+        << QStringList{QStringLiteral("\u00C2\u00A0"), QStringLiteral("caf\u00E9")};
     QTest::newRow("a lone CR ends a line")
         << QByteArray("lantern\rwhisper\rcopper\r")
         << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper"),
@@ -74,8 +85,8 @@ void tst_WordList::readsTheLineFormat_data()
         << QByteArray("lantern\r\nwhisper")
         << QStringList{QStringLiteral("lantern"), QStringLiteral("whisper")};
     QTest::newRow("an empty file has no entries") << QByteArray() << QStringList();
-    QTest::newRow("a file of one line end is one empty entry")
-        << QByteArray("\r\n") << QStringList{empty};
+    QTest::newRow("a file of line ends alone has no entries")
+        << QByteArray("\r\n\n\r") << QStringList();
     QTest::newRow("spaces, tabs, commas and quotes are kept as they are")
         << QByteArray("  two leading, \"quoted\"\t \r\n")
         << QStringList{QStringLiteral("  two leading, \"quoted\"\t ")};
@@ -124,13 +135,13 @@ void tst_WordList::readsLineEndsThatFallBetweenTwoReads_data()
         << QByteArray("abc\r\ndef\r\nghi\r\n") << 4
         << QStringList{QStringLiteral("abc"), QStringLiteral("def"), QStringLiteral("ghi")};
     QTest::newRow("CR LF split, then an empty line split the same way")
-        << QByteArray("abc\r\n\r\ndef") << 4
-        << QStringList{QStringLiteral("abc"), QString(), QStringLiteral("def")};
+        << QByteArray("abc\r\n\r\ndef") << 4 << abcDef;
     QTest::newRow("a lone CR at the end of a read, text after it")
         << QByteArray("abc\rdef") << 4 << abcDef;
     QTest::newRow("a lone CR ends a read and a CR begins the next: an empty line between")
-        << QByteArray("abc\r\rdef") << 4
-        << QStringList{QStringLiteral("abc"), QString(), QStringLiteral("def")};
+        << QByteArray("abc\r\r\xC2\xA0"
+                      "def")
+        << 4 << QStringList{QStringLiteral("abc"), QStringLiteral("\u00A0def")};
     QTest::newRow("a LF at the end of a read") << QByteArray("abc\ndef") << 4 << abcDef;
     QTest::newRow("a CR as the last byte of the last read adds no entry")
         << QByteArray("abc\r") << 4 << QStringList{QStringLiteral("abc")};
@@ -176,8 +187,10 @@ void tst_WordList::keepsAtMost5001Lines_data()
         << 5001 << QByteArray() << Status::Ok;
     QTest::newRow("5002 lines keep the first 5001")
         << 5002 << QByteArray("\r\n") << Status::TooManyLines;
-    QTest::newRow("an empty 5002nd line counts as a line too")
-        << 5001 << QByteArray("\r\n\r\n") << Status::TooManyLines;
+    QTest::newRow("blank lines after the 5001st entry are no more entries")
+        << 5001 << QByteArray("\r\n\r\n \r\n") << Status::Ok;
+    QTest::newRow("a 5002nd entry after blank lines is one too many")
+        << 5001 << QByteArray("\r\n\r\n \r\nlast") << Status::TooManyLines;
     QTest::newRow("a line left out for its length takes no slot")
         << 5001 << QByteArray("\r\n" + QByteArray(10001, 'y')) << Status::Ok;
 }
@@ -188,9 +201,10 @@ void tst_WordList::keepsAtMost5001Lines()
     QFETCH(QByteArray, ending);
     QFETCH(Status, status);
 
+    // Blank lines between the entries take no slot.
     QByteArray bytes;
     for (int line = 1; line <= lines; ++line)
-        bytes += "line " + QByteArray::number(line) + (line < lines ? "\r\n" : "");
+        bytes += "line " + QByteArray::number(line) + (line < lines ? "\r\n \r\n" : "");
     bytes += ending;
 
     auto slots = std::make_unique<wordlist::Slots>();
