@@ -17,7 +17,7 @@ NAMED_SHARE = 0.03    # nor a word that names a form or an age in more than this
 
 # Words too common to count towards WORD_SHARE: any sentence needs them.
 COMMON = set('''
-    a an the this that these those some any no every each all another other such
+    a an the one ones this that these those some any no every each all another other such
     i me my mine myself you your yours yourself yourselves he him his himself she her hers
     herself it its itself we us our ours ourselves they them their theirs themselves
     who whom whose which what whatever whoever there
@@ -40,7 +40,8 @@ COMMON = set('''
 # Words that name a form of writing or the age of a main character. Subjects that ask for a
 # form, and entries about teenagers, need them often, so they have a cap of their own.
 NAMED = set(fold(w) for w in '''
-    poem poetry verse rhyme haiku limerick sonnet acrostic kenning cinquain ballad
+    poem poetry verse rhyme haiku limerick sonnet acrostic kenning cinquain ballad ode riddle
+    rap lullaby elegy chant couplet tanka calligram
     letter postcard diary journal entry story word script scene play dialogue monologue
     speech argument debate review report news newspaper article interview recipe guide
     instructions leaflet advert blog
@@ -75,17 +76,12 @@ def too_widespread(entries):
 
 
 def near_duplicates(entries):
-    """Pairs that share their first four words, or that differ only in their last word."""
+    """Pairs that differ only in their last word. (How often an opening may repeat is a rule of
+    shapes.py.)"""
     problems = []
-    by_start = {}
     by_all_but_last = {}
     for entry in entries:
         w = words(entry)
-        start = ' '.join(w[:4])
-        if start in by_start:
-            problems.append(f'"{by_start[start]}" and "{entry}" start with the same words')
-        else:
-            by_start[start] = entry
         if len(w) >= 2:
             rest = ' '.join(w[:-1])
             if rest in by_all_but_last:

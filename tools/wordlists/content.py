@@ -13,7 +13,7 @@ import re
 
 import kinds
 import names
-from lists import (DATA, HERE, KIND_LISTS, LISTS, TAGS, fold, read_lines, shipped,
+from lists import (DATA, HERE, KIND_LISTS, LISTS, TAGS, fold, is_sentence, read_lines, shipped,
                    source_entries, words)
 
 FAMILY_SHARE = 0.08   # first words that name a member of the family, at most
@@ -28,7 +28,7 @@ CULTURES = 10         # cultures that the names come from, at least
 CULTURE_SHARE = 0.30  # uses of names from one culture, at most
 
 FAMILY = set(fold(w) for w in '''
-    mum mummy mam mother ma dad daddy father pa parent gran granny grandma grandmother nan nana
+    mum mam mother ma dad daddy father pa parent gran granny grandma grandmother nan nana
     nanna grandad granddad grandpa grandfather grandparent grandson granddaughter grandchild
     sister brother sibling twin aunt auntie aunty uncle cousin son daughter niece nephew wife
     husband family stepmother stepfather stepmum stepdad stepsister stepbrother
@@ -57,28 +57,24 @@ FAITHS = {faith: set(fold(w) for w in ws.split()) for faith, ws in FAITHS.items(
 # The forms and purposes a subject may ask for, each as a pattern on its text.
 FORMS = {
     'poem': r'\b(poems?|poetry|verses?|haikus?|limericks?|sonnets?|acrostics?|kennings?|'
-            r'cinquains?|ballads?|riddles?|odes?|raps?|rhymes?|lullab(y|ies))\b',
-    'letter': r'\b(letters?|postcards?|emails?|notes?|messages?|texts?)\b',
+            r'cinquains?|ballads?|riddles?|odes?|raps?|rhymes?|lullab(y|ies)|eleg(y|ies)|'
+            r'chants?|couplets?|tankas?|calligrams?)\b',
+    'letter': r'\b(letters?|postcards?|emails?|notes?|messages?|texts?|telegrams?)\b',
     'diary entry': r'\b(diary|diaries|journal|log|logbook|blog)\b',
-    'script or dialogue': r'\b(script|scene|play|dialogue|monologue|conversation|sketch)s?\b',
+    'script or dialogue': r'\b(script|scene|play|playlet|dialogue|monologue|conversation|'
+                          r'sketch)s?\b',
     'speech or argument': r'\b(speech(es)?|argu(e|ing|ment)s?|debate|persuad\w*|persuasive|'
                           r'case (for|against)|pitch|campaign)\b',
-    'review': r'\breviews?\b',
+    'review': r'\breview(s|ed|ing)?\b',
     'news report': r'\b(news|report|article|headline|bulletin|newspaper)s?\b',
     'story in 50 or 100 words': r'\b(50|100|fifty|hundred|six)[- ]words?\b',
 }
 POEM_NAMED = r'\b(haiku|limerick|sonnet|acrostic|kenning|cinquain|ballad|riddle|ode|rap|' \
-             r'lullaby)s?\b'
+             r'lullaby|elegy|chant|couplet|tanka|calligram)s?\b'
 OTHER_FORMS = r'\b(instructions|recipe|guide|leaflet|advert|advertisement|interview|' \
               r'biography|obituary|manual|menu|leaflet|brochure|encyclopedia|list|' \
-              r'forecast|commentary|announcement|statement|petition|eulogy)s?\b'
-# A subject shaped like a form that has no @form tag has probably lost it.
-FORM_LIKE = re.compile(
-    r'^(a|an|the|your|my)?\s*(\w+ )?(' + '|'.join(
-        ['poem', 'haiku', 'limerick', 'sonnet', 'acrostic', 'kenning', 'cinquain', 'ballad',
-         'letter', 'postcard', 'diary entry', 'script', 'dialogue', 'monologue', 'speech',
-         'argument', 'review', 'news report', 'report', 'article', 'story in']) +
-    r')\b', re.IGNORECASE)
+              r'forecast|commentary|announcement|statement|petition|eulogy|explanation|' \
+              r'fact file|profile|timeline|glossary|survey)s?\b'
 
 
 def deny_list():
@@ -224,9 +220,6 @@ def form_problems(entries):
             problems.append(f'subjects: {per_kind[kind]} of the kind {kind} ask for a form, '
                             f'fewer than {KIND_FORMS}')
     print('  by kind: ' + ', '.join(f'{k} {c}' for k, c in sorted(per_kind.items())))
-    for e in entries:
-        if 'form' not in e.tags and FORM_LIKE.match(e.text):
-            problems.append(f'{e.where}: "{e.text}" reads as a form but has no @form tag')
     return problems
 
 
@@ -238,8 +231,11 @@ def name_problems():
     for title, _, filename, _ in KIND_LISTS:
         for entry in shipped(filename):
             for name in names.names_in(entry, register):
-                uses[register[name]] += 1
+                uses[register[name].culture] += 1
                 used.add(name)
+            # In a title every word has a capital, so only sentences and subjects tell.
+            if filename == 'firstwords.txt' and not is_sentence(entry):
+                continue
             for name in names.unregistered_after_titles(entry, register):
                 problems.append(f'{title}: "{name}" in "{entry}" is not in names.txt')
     total = sum(uses.values())

@@ -108,12 +108,24 @@ def words(entry):
     return [w[:-2] if w.endswith("'s") else w[:-1] if w.endswith("s'") else w for w in found]
 
 
+def opening(entry, n):
+    """An entry's first n words as a reader counts them: a hyphenated word or a number is one
+    word, case and punctuation ignored."""
+    found = re.findall(r"[^\W_]+(?:['\u2019-][^\W_]+)*", entry.lower())
+    return ' '.join(found[:n]) if len(found) >= n else None
+
+
 def is_sentence(entry):
     return re.search(r'[.!?\u2026]["\'\u201d\u2019)]*$', entry) is not None
 
 
+# A line of a play script: its speaker in capitals, perhaps a direction in brackets, a colon.
+SCRIPT_LINE = re.compile(r"^[A-Z][A-Z'-]*(?: [A-Z][A-Z'-]*)*(?: \([^)]*\))?: ")
+
+
 def is_speech(entry):
-    return entry[:1] in '"\u201c\u2018'
+    """Speech in quotation marks, or a line of a script."""
+    return entry[:1] in '"\u201c\u2018' or SCRIPT_LINE.match(entry) is not None
 
 
 def is_question(entry):

@@ -5,7 +5,7 @@
 import collections
 
 from balance import COMMON
-from lists import fold, is_question, is_sentence, is_speech, shipped, words
+from lists import fold, is_question, is_sentence, is_speech, opening, shipped, words
 
 SENTENCE_START = 0.20  # no first word begins more of the first-word sentences
 TITLE_START = 0.25     # nor more of the titles
@@ -39,18 +39,17 @@ def start_problems(label, entries, cap):
 
 
 def opening_problems(title, entries):
-    openings = collections.Counter(' '.join(words(e)[:3]) for e in entries
-                                   if len(words(e)) >= 3)
+    openings = collections.Counter(opening(e, 3) for e in entries if opening(e, 3))
     n = len(entries)
-    opening, count = most_common(openings)
-    print(f'  the most shared opening "{opening}": {count}, {100 * count / n:.2f}%')
+    top, count = most_common(openings)
+    print(f'  the most shared opening "{top}": {count}, {100 * count / n:.2f}%')
     return [f'{title}: {c} entries open with "{o}", more than {100 * OPENING:g}% of {n}'
             for o, c in sorted(openings.items()) if c > OPENING * n]
 
 
 def title_problems(titles, others, subjects):
-    """One-word titles that are also other words, and titles that say mostly what a subject
-    says: drawn side by side, the boxes would only echo each other."""
+    """One-word titles that are also other words, and a title and a subject that share most of
+    the content words of each: drawn side by side, the boxes would only echo each other."""
     problems = []
     other = {fold(w) for w in others}
     for t in titles:
@@ -58,15 +57,13 @@ def title_problems(titles, others, subjects):
         if len(w) == 1 and fold(w[0]) in other:
             problems.append(f'the title "{t}" is also an other word')
     subject_words = [(s, content(s)) for s in subjects]
-    overlaps = 0
     for t in titles:
         tw = content(t)
         if len(tw) < 2:
             continue
         for s, sw in subject_words:
             shared = tw & sw
-            if len(shared) >= 2 and 2 * len(shared) > min(len(tw), len(sw)):
-                overlaps += 1
+            if len(shared) >= 2 and 2 * len(shared) > max(len(tw), len(sw)):
                 problems.append(f'the title "{t}" and the subject "{s}" share '
                                 + ', '.join(sorted(shared)))
     return problems

@@ -13,12 +13,12 @@ import names
 
 # Words the en_GB dictionary accepts that are American usage; British lists say otherwise
 # (grey, ladybird, holiday, nappy, dummy, pushchair, got, biscuit, rubber, lift, sweets,
-# courgette, aubergine, coriander, liquorice, yoghurt, towards, judgement).
+# courgette, aubergine, coriander, liquorice, yoghurt, towards, judgement, caretaker).
 AMERICAN = set('''
     gray grays grayish grayer grayest ladybug ladybugs vacation vacations vacationer diaper
     diapers pacifier pacifiers stroller strollers gotten cookie cookies eraser erasers
     elevator elevators candy candies zucchini eggplant eggplants cilantro licorice yogurt
-    toward judgment acknowledgment
+    toward judgment acknowledgment janitor janitors
 '''.split())
 # -ize words whose -ise spelling is another word.
 IZE_KEPT = re.compile(r'^(prize|seize)')
@@ -53,7 +53,11 @@ def problems_in(command, allowed, title, entries):
     run = subprocess.run(command + ['-l'], input='\n'.join(entries) + '\n',
                          capture_output=True, text=True, encoding='utf-8', check=True)
     unknown = set(run.stdout.split())
-    for word in sorted(w for w in unknown if re.sub(r"'s$", '', w) not in allowed):
+    def known(word):
+        word = re.sub(r"'s$", '', word)
+        return word in allowed or (word.isupper() and word.capitalize() in allowed)
+
+    for word in sorted(w for w in unknown if not known(w)):
         where = next((e for e in entries if word in e), '')
         problems.append(f'{title}: "{word}" is not in en_GB, in "{where}"')
 
