@@ -67,12 +67,12 @@ FORMS = {
                           r'case (for|against)|pitch|campaign)\b',
     'review': r'\breview(s|ed|ing)?\b',
     'news report': r'\b(news|report|article|headline|bulletin|newspaper)s?\b',
-    'story in 50 or 100 words': r'\b(50|100|fifty|hundred|six)[- ]words?\b',
+    'story in 50 or 100 words': r'\b(50|100|fifty|hundred)[- ]words?\b',
 }
 POEM_NAMED = r'\b(haiku|limerick|sonnet|acrostic|kenning|cinquain|ballad|riddle|ode|rap|' \
              r'lullaby|elegy|chant|couplet|tanka|calligram)s?\b'
 OTHER_FORMS = r'\b(instructions|recipe|guide|leaflet|advert|advertisement|interview|' \
-              r'biography|obituary|manual|menu|leaflet|brochure|encyclopedia|list|' \
+              r'biography|obituary|manual|menu|brochure|encyclopedia|list|' \
               r'forecast|commentary|announcement|statement|petition|eulogy|explanation|' \
               r'fact file|profile|timeline|glossary|survey)s?\b'
 

@@ -8,7 +8,7 @@ import os
 import subprocess
 import tempfile
 
-from lists import DATA, HERE, KIND_LISTS, KINDS, LISTS, TAG_RE, kind_files, kind_name, read_lines
+from lists import DATA, HERE, KIND_LISTS, KINDS, TAG_RE, kind_files, kind_name, read_lines
 
 
 def built_files(root):
@@ -18,15 +18,6 @@ def built_files(root):
         for name in files:
             found.add(os.path.relpath(os.path.join(folder, name), root))
     return found
-
-
-def expected_files():
-    """The files that build.sh writes: the three lists and each kind's two."""
-    files = {filename for _, _, filename, _ in LISTS}
-    for _, folder, filename, _ in KIND_LISTS:
-        for path in kind_files(folder):
-            files.add(os.path.join(KINDS, kind_name(os.path.basename(path)), filename))
-    return files
 
 
 def shipped_kind_files():
