@@ -21,6 +21,21 @@ bool is(const char* argument, const char* option)
     return std::strcmp(argument, option) == 0;
 }
 
+// Prints the text wrapped at the spaces to lines of at most 79 characters.
+void printWrapped(const QString& text)
+{
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
+            std::printf("%s\n", qPrintable(line));
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        std::printf("%s\n", qPrintable(line));
+}
+
 void printHelp()
 {
     // The folders as this user's environment gives them, in the order they are looked in.
@@ -45,10 +60,16 @@ void printHelp()
                 "  cp %s/otherwords.txt %s/\n"
                 "  editor %s/otherwords.txt\n"
                 "\n"
-                "  -h, --help     show this help and exit\n"
-                "      --version  show the version and exit\n",
+                "To draw first words and subjects from one kind of writing alone, copy that\n"
+                "kind's two lists into your own folder, and delete the copies to draw from\n"
+                "every kind again. Lists in the folder Brellin is started in win over both.\n"
+                "  cp %s/kinds/crime/*.txt %s/\n",
                 qPrintable(shipped), qPrintable(own), qPrintable(shipped), qPrintable(own),
-                qPrintable(own));
+                qPrintable(own), qPrintable(shipped), qPrintable(own));
+    printWrapped(QStringLiteral("The kinds: ") + QLatin1StringView(BRELLIN_KINDS) + u'.');
+    std::printf("\n"
+                "  -h, --help     show this help and exit\n"
+                "      --version  show the version and exit\n");
 }
 
 // --version and --help are answered before the toolkit starts, so that they work without a

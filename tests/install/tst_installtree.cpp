@@ -27,6 +27,7 @@ private Q_SLOTS:
     void iconsHaveTheSizeTheirFolderNames();
     void desktopEntryStartsTheInstalledProgram();
     void installedProgramFindsItsOwnLists();
+    void everyKindIsInstalledWithBothLists();
     void metadataLaunchesTheDesktopEntry();
     void validatorsAcceptTheDesktopFiles();
     void manualPageFormatsCleanly();
@@ -146,6 +147,27 @@ void tst_InstallTree::installedProgramFindsItsOwnLists()
                  .arg(QDir(elsewhere.path()).canonicalPath(), nowhere, lists));
 }
 
+void tst_InstallTree::everyKindIsInstalledWithBothLists()
+{
+    const QDir source(QStringLiteral(BRELLIN_SOURCE_DIR "/data/kinds"));
+    const QStringList kinds = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(kinds.size() >= 10);
+    const QDir installedKinds(installed(QStringLiteral("share/brellin/kinds")));
+    QCOMPARE(installedKinds.entryList(QDir::Dirs | QDir::NoDotAndDotDot), kinds);
+    for (const QString& kind : kinds) {
+        QCOMPARE(
+            QDir(installedKinds.filePath(kind)).entryList(QDir::Files),
+            (QStringList{QStringLiteral("firstwords.txt"), QStringLiteral("suggestions.txt")}));
+        for (const char* name : {"firstwords.txt", "suggestions.txt"}) {
+            QFile shipped(QDir(source.filePath(kind)).filePath(QLatin1StringView(name)));
+            QFile found(QDir(installedKinds.filePath(kind)).filePath(QLatin1StringView(name)));
+            QVERIFY2(shipped.open(QIODevice::ReadOnly) && found.open(QIODevice::ReadOnly),
+                     qPrintable(kind));
+            QVERIFY2(found.readAll() == shipped.readAll(), qPrintable(kind));
+        }
+    }
+}
+
 void tst_InstallTree::metadataLaunchesTheDesktopEntry()
 {
     QFile file(installed(QStringLiteral("share/metainfo/org.brellin.Brellin.metainfo.xml")));
@@ -208,8 +230,11 @@ void tst_InstallTree::manualPageFormatsCleanly()
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0 && run.errors.isEmpty(), qPrintable(run.errors));
 
-    // It tells where the shipped lists went, which version it is, and where bugs go.
+    // It tells where the shipped lists went, which kinds there are, which version it is, and
+    // where bugs go.
     QVERIFY(unpacked.output.contains(installed(QStringLiteral("share/brellin"))));
+    QVERIFY(unpacked.output.contains(QStringLiteral("kinds/crime/")));
+    QVERIFY(unpacked.output.contains(QStringLiteral("science\\-fiction, scripts.")));
     QVERIFY(unpacked.output.contains(
         QStringLiteral("\n.TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
     QVERIFY(unpacked.output.contains(
