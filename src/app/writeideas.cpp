@@ -5,6 +5,7 @@
 #include "app/board.h"
 #include "app/controltable.h"
 #include "app/frmsplash.h"
+#include "app/shortcuts.h"
 #include "common/appinfo.h"
 #include "common/fonts.h"
 #include "common/picturebutton.h"
@@ -42,6 +43,7 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     createControls();
     createFeatures();
     connectHandlers();
+    addShortcuts(this);
 
     // The design size and place, for whenever the window is not maximised: a client area of
     // 900 x 573 under the menu bar, its left edge 21 pixels off the screen, 42 pixels down.
@@ -311,6 +313,14 @@ void writeideas::mnubugreport_Click()
 void writeideas::mnuabout_Click()
 {
     m_menu->about();
+}
+
+void writeideas::toggleTimer()
+{
+    if (m_stopwatch->isRunning())
+        Imgwatchoff_Click();
+    else
+        Imgwatch_Click();
 }
 
 void writeideas::Imgexit_Click()

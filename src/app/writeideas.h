@@ -48,6 +48,9 @@ public:
     void mnubugreport_Click();
     void mnuabout_Click();
 
+    // TIMER ON or TIMER OFF, whichever is showing: the keyboard's way to both.
+    void toggleTimer();
+
     // The splash hands over here: the main window comes up maximised, the first box in focus.
     void showAfterSplash();
 

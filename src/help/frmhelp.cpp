@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 Frmhelp::Frmhelp(QWidget* parent) : QWidget(parent)
 {
@@ -36,6 +37,10 @@ Frmhelp::Frmhelp(QWidget* parent) : QWidget(parent)
     Image1->setGeometry(8, 432, 111, 53);
     Image1->setAccessibleName(QStringLiteral("Exit help"));
     connect(Image1, &PictureButton::clicked, this, &Frmhelp::Image1_Click);
+    // Escape closes the window as its EXIT picture does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Frmhelp::Image1_Click);
+    Image1->setAccessibleDescription(escape->key().toString(QKeySequence::NativeText));
 
     Txthelp->setFocus();
 }

@@ -14,12 +14,25 @@ Stopwatch::Stopwatch(QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds, Q
     setObjectName(QStringLiteral("stopwatch"));
 }
 
+namespace {
+
+// Sets the box's text only where it shows something else: setting the same text again would
+// still clear a selection in the box and make a screen reader say the number once more.
+void show(QLineEdit* box, qint16 count)
+{
+    const QString text = QString::number(count);
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
 void Stopwatch::tick()
 {
     stopwatch::tick(m_state.secs, m_state.mins, m_state.hrs, m_state.timing);
-    m_hours->setText(QString::number(m_state.hrs));
-    m_seconds->setText(QString::number(m_state.secs));
-    m_minutes->setText(QString::number(m_state.mins));
+    show(m_hours, m_state.hrs);
+    show(m_seconds, m_state.secs);
+    show(m_minutes, m_state.mins);
 }
 
 void Stopwatch::start()

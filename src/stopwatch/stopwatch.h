@@ -19,7 +19,8 @@ public:
     Stopwatch(QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds, QWidget* onPicture,
               QWidget* offPicture, QObject* parent = nullptr);
 
-    // One tick: a second more while running; either way the boxes show the count again.
+    // One tick: a second more while running; either way a box that shows anything but its count
+    // is set to it again, and one that shows it is left alone.
     void tick();
     // TIMER ON: counting goes on from the count held.
     void start();

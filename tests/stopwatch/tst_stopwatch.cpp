@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -211,6 +212,14 @@ void tst_Stopwatch::aStoppedTickRewritesTheBoxes()
     // Plain decimal text: no leading zero, no sign, no space.
     QCOMPARE(boxes(ui), QStringLiteral("0:1:7"));
     QCOMPARE(counters(ui), QStringLiteral("0:1:7"));
+
+    // A box that already shows its count is left alone: a selection in it stays, and nothing
+    // tells a screen reader that its text changed.
+    ui.txtseconds->setSelection(0, 1);
+    QSignalSpy changes(ui.txtseconds, &QLineEdit::textChanged);
+    w.Timer1_Timer();
+    QVERIFY(ui.txtseconds->hasSelectedText());
+    QCOMPARE(changes.count(), 0);
 }
 
 void tst_Stopwatch::realTimerFillsTheBoxesBehindTheSplash()

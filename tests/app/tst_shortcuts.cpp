@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every command of the main window from the keyboard: each key runs its picture's command
+// wherever the focus is in the window, and leaves the focus where it was.
+#include "common/appfixture.h"
+#include "common/modaldriver.h"
+#include "common/ui.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+class tst_Shortcuts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void eachKeyRunsItsCommandAndLeavesTheFocus_data();
+    void eachKeyRunsItsCommandAndLeavesTheFocus();
+    void picturesNameTheirKeys_data();
+    void picturesNameTheirKeys();
+    void ctrlCStillCopiesASelection();
+    void escapeClosesTheHelpWindowAndNothingElse();
+};
+
+void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("focus"); // the control that has the focus when the key comes
+    QTest::addColumn<QString>("command");
+
+    const auto row = [](const char* keys, const char* focus, const char* command) {
+        QTest::addRow("%s in %s: %s", keys, focus, command)
+            << QKeySequence(QString::fromLatin1(keys)) << QString::fromLatin1(focus)
+            << QString::fromLatin1(command);
+    };
+    row("Ctrl+1", "Txttypewindow", "pink GO");
+    row("Ctrl+2", "Txttypewindow", "lilac GO");
+    row("Ctrl+3", "txtmins", "turquoise GO");
+    row("Ctrl+S", "Txttypewindow", "SAVE TO FILE");
+    row("Ctrl+Shift+C", "txtkeyword", "COPY");
+    row("Ctrl+T", "Txttypewindow", "TIMER ON, then TIMER OFF");
+    row("F1", "txtfirstwds", "Help");
+    row("Ctrl+Q", "Txttypewindow", "EXIT, which asks");
+    row("Ctrl+Shift+Del", "Txttypewindow", "ERASE");
+    row("Ctrl+0", "Txthours", "ZERO TIMER");
+}
+
+void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, command);
+
+    AppFixture app({{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
+                    {QStringLiteral("otherwords.txt"), "lantern\r\n"},
+                    {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
+    writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
+    ui.Timer1->stop();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(ui.Txttypewindow, QStringLiteral("My story"));
+    QWidget* focused = main->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    ModalDriver driver;
+    if (command == QLatin1String("SAVE TO FILE"))
+        driver.expectSaveDialogCancelled();
+    if (command.startsWith(QLatin1String("EXIT")))
+        driver.expectMessageBox(QMessageBox::Cancel, QStringLiteral("unsavedWriting"));
+    if (command == QLatin1String("ZERO TIMER")) {
+        main->Imgwatch_Click();
+        main->Timer1_Timer();
+    }
+
+    QTest::keySequence(QApplication::focusWidget(), keys);
+
+    QVERIFY_MODALS_ANSWERED(driver);
+    if (command == QLatin1String("pink GO"))
+        QCOMPARE(ui.txtfirstwds->toPlainText(), QStringLiteral("Once upon a time"));
+    else if (command == QLatin1String("lilac GO"))
+        QCOMPARE(ui.txtkeyword->toPlainText(), QStringLiteral("lantern  lantern  lantern"));
+    else if (command == QLatin1String("turquoise GO"))
+        QCOMPARE(ui.txtsuggest->toPlainText(), QStringLiteral("A storm at sea"));
+    else if (command == QLatin1String("COPY"))
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("My story"));
+    else if (command == QLatin1String("Help"))
+        QVERIFY(WindowSlot<Frmhelp>::peek() && WindowSlot<Frmhelp>::peek()->isVisible());
+    else if (command == QLatin1String("ERASE"))
+        QCOMPARE(ui.Txttypewindow->toPlainText(), QString());
+    else if (command == QLatin1String("ZERO TIMER"))
+        QVERIFY(!ui.stopwatch->isRunning() && ui.stopwatch->secs() == 0);
+    if (command.startsWith(QLatin1String("TIMER"))) {
+        QVERIFY(ui.stopwatch->isRunning());
+        QTest::keySequence(QApplication::focusWidget(), keys);
+        QVERIFY(!ui.stopwatch->isRunning());
+    }
+    if (command.startsWith(QLatin1String("EXIT")))
+        QVERIFY(main->isVisible());
+    // Nothing else was typed into the box that had the focus.
+    QCOMPARE(ui.Txttypewindow->toPlainText(),
+             command == QLatin1String("ERASE") ? QString() : QStringLiteral("My story"));
+    QCOMPARE(main->focusWidget(), focused);
+}
+
+void tst_Shortcuts::picturesNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("pink GO") << QStringLiteral("Imggopink") << QStringLiteral("Ctrl+1");
+    QTest::newRow("lilac GO") << QStringLiteral("Imggolilac") << QStringLiteral("Ctrl+2");
+    QTest::newRow("turquoise GO") << QStringLiteral("Imggoblue") << QStringLiteral("Ctrl+3");
+    QTest::newRow("SAVE TO FILE") << QStringLiteral("Imgsave") << QStringLiteral("Ctrl+S");
+    QTest::newRow("COPY") << QStringLiteral("Imgcopy") << QStringLiteral("Ctrl+Shift+C");
+    QTest::newRow("TIMER ON") << QStringLiteral("Imgwatch") << QStringLiteral("Ctrl+T");
+    QTest::newRow("TIMER OFF") << QStringLiteral("Imgwatchoff") << QStringLiteral("Ctrl+T");
+    QTest::newRow("EXIT") << QStringLiteral("Imgexit") << QStringLiteral("Ctrl+Q");
+    QTest::newRow("ERASE") << QStringLiteral("Imgerase") << QStringLiteral("Ctrl+Shift+Del");
+    QTest::newRow("ZERO TIMER") << QStringLiteral("Imgzero") << QStringLiteral("Ctrl+0");
+}
+
+void tst_Shortcuts::picturesNameTheirKeys()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, keys);
+    writeideas window;
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(picture));
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Description), keys);
+}
+
+void tst_Shortcuts::ctrlCStillCopiesASelection()
+{
+    AppFixture app;
+    writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(ui.Txttypewindow, QStringLiteral("one two"));
+    QTest::keyClick(ui.Txttypewindow, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(ui.Txttypewindow, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(ui.Txttypewindow, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("wo"));
+}
+
+void tst_Shortcuts::escapeClosesTheHelpWindowAndNothingElse()
+{
+    AppFixture app;
+    writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
+    main->mnuhelp_Click();
+    Frmhelp* help = WindowSlot<Frmhelp>::peek();
+    QApplication::setActiveWindow(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    // The main window's keys do nothing here.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!ui.stopwatch->isRunning());
+    QVERIFY(help->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    // Escape in the main window closes nothing.
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(main->isVisible());
+}
+
+QTEST_MAIN(tst_Shortcuts)
+#include "tst_shortcuts.moc"
