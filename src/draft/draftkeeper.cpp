@@ -20,6 +20,9 @@ DraftKeeper::DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* pa
     : QObject(parent), m_box(box), m_store(std::make_shared<DraftStore>(folder)),
       m_pause(new QTimer(this)), m_longest(new QTimer(this)), m_pool(new QThreadPool(this))
 {
+    // Precise, as a coarse timer may end up to a twentieth of its time late: past the 2 seconds.
+    m_pause->setTimerType(Qt::PreciseTimer);
+    m_longest->setTimerType(Qt::PreciseTimer);
     m_pause->setObjectName(QStringLiteral("draftPause"));
     m_pause->setSingleShot(true);
     m_pause->setInterval(2000);
