@@ -16,8 +16,9 @@ namespace {
 std::unique_ptr<QLockFile> lockFor(const QString& draftPath)
 {
     auto lock = std::make_unique<QLockFile>(draftPath + QStringLiteral(".lock"));
-    // A lock is stale only when its program is gone. By age alone a long session's lock would
-    // pass to the next program started after half a minute.
+    // A lock is stale only when its program is gone. Qt's file lock keeps a live holder's lock
+    // whatever its age where the file system has locks; where it has none, age alone would pass
+    // a long session's lock to the next program started after half a minute.
     lock->setStaleLockTime(0);
     return lock;
 }

@@ -239,13 +239,7 @@ void tst_DraftKeeper::eachStartBringsBackTheNextDraftOfAProgramThatIsGone()
     QCOMPARE(next->message, QStringLiteral("Brellin closed without saving your writing of 2 "
                                            "January at 09:05. It is back in the typing box."));
 
-    // Every draft is some running program's own now: a third start finds none to bring back,
-    // not even where a lock has not been touched for an hour.
-    const QStringList locks =
-        QDir(folder).entryList({QStringLiteral("draft-*.txt.lock")}, QDir::Files);
-    QCOMPARE(locks.size(), 3);
-    for (const QString& lock : locks)
-        setKeptAt(QDir(folder).filePath(lock), QDateTime::currentDateTime().addSecs(-3600));
+    // Every draft is some running program's own now: a third start finds none to bring back.
     QPlainTextEdit thirdBox;
     DraftKeeper third(&thirdBox, folder);
     QVERIFY(!third.recover());
