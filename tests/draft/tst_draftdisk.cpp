@@ -10,12 +10,57 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// Every two seconds until it goes, opens the pipe of that name for writing and writes to it,
+// which sets free a reader that waits on it.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(QByteArray name) : m_name(std::move(name)), m_thread([this] { run(); }) {}
+    ~PipeWatchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    bool hadToFree() const { return m_freed; }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_wake.wait_for(lock, std::chrono::seconds(2), [this] { return m_done; })) {
+            const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                m_freed = true;
+                [[maybe_unused]] const ssize_t n = ::write(fd, "waited", 6);
+                ::close(fd);
+            }
+        }
+    }
+
+    const QByteArray m_name;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    std::atomic<bool> m_freed = false;
+    std::thread m_thread;
+};
+
+} // namespace
 
 class tst_DraftDisk : public QObject
 {
@@ -150,34 +195,14 @@ void tst_DraftDisk::aDraftThatIsNotWritingIsNeverBroughtBack()
     }
     const QStringList before = snapshot(folder);
 
-    // A reader that blocks on the pipe is set free by a writer after a while, and then fails
-    // the test rather than hanging it.
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock lock(mutex);
-        if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; }))
-            return;
-        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            [[maybe_unused]] const ssize_t n = ::write(fd, "blocked", 7);
-            ::close(fd);
-        }
-    });
+    // A start that waits on the pipe is set free, and fails the test rather than hanging it.
+    const PipeWatchdog watchdog(name);
     QPlainTextEdit box;
     std::optional<DraftKeeper::BroughtBack> back;
     {
         DraftKeeper keeper(&box, folder);
         back = keeper.recover();
     }
-    {
-        const std::lock_guard lock(mutex);
-        done = true;
-    }
-    finished.notify_one();
-    watchdog.join();
-
     QVERIFY2(!back, qPrintable(back ? back->text.left(40) : QString()));
     QVERIFY(box.document()->isEmpty());
     QCOMPARE(snapshot(folder), before);
@@ -189,6 +214,7 @@ void tst_DraftDisk::aDraftThatIsNotWritingIsNeverBroughtBack()
     const auto real = next.recover();
     QVERIFY(real);
     QCOMPARE(real->text, QStringLiteral("the real story"));
+    QVERIFY2(!watchdog.hadToFree(), "the start waited on a pipe");
 }
 
 QTEST_MAIN(tst_DraftDisk)
