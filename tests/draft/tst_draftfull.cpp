@@ -33,6 +33,31 @@ int fill(const QString& folder)
     return reason;
 }
 
+// A tmpfs of 256 KB, mounted while it lives.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& path) : m_path(path)
+    {
+        if (!QDir().mkpath(path))
+            m_error = QStringLiteral("cannot make ") + path;
+        else if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=256k"))
+            m_error = qt_error_string(errno);
+    }
+    ~SmallDisk()
+    {
+        if (m_error.isEmpty())
+            ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+
+    QString path() const { return m_path; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+};
+
 } // namespace
 
 class tst_DraftFull : public QObject
@@ -41,6 +66,7 @@ class tst_DraftFull : public QObject
 
 private Q_SLOTS:
     void aFullDiskWarnsOnceAndKeepsTheDraftWhole();
+    void aDraftThatDoesNotFitLeavesNothingBehind();
 };
 
 void tst_DraftFull::aFullDiskWarnsOnceAndKeepsTheDraftWhole()
@@ -48,16 +74,8 @@ void tst_DraftFull::aFullDiskWarnsOnceAndKeepsTheDraftWhole()
     if (!ownMounts)
         QSKIP("Mounting a small full disk takes root and a mount namespace of the test's own.");
     const OwnHome home;
-    const QString disk = home.path() + QStringLiteral("/state");
-    QVERIFY(QDir().mkpath(disk));
-    QVERIFY2(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") == 0,
-             qPrintable(qt_error_string(errno)));
-    // Unmounted after the keepers below have let their locks go, before the home goes.
-    struct Unmount
-    {
-        QByteArray path;
-        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-    } unmount{QFile::encodeName(disk)};
+    const SmallDisk disk(home.path() + QStringLiteral("/state"));
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
     const QString folder = home.drafts();
 
     QPlainTextEdit box;
@@ -65,8 +83,8 @@ void tst_DraftFull::aFullDiskWarnsOnceAndKeepsTheDraftWhole()
     QSignalSpy warnings(&keeper, &DraftKeeper::warning);
     type(box, QStringLiteral("kept before the disk filled"));
     keeper.flush();
-    QCOMPARE(fill(disk), ENOSPC);
-    const QStringList before = snapshot(disk);
+    QCOMPARE(fill(disk.path()), ENOSPC);
+    const QStringList before = snapshot(disk.path());
 
     // A program that has its draft, and one that starts after the disk filled.
     QPlainTextEdit laterBox;
@@ -87,10 +105,43 @@ void tst_DraftFull::aFullDiskWarnsOnceAndKeepsTheDraftWhole()
              qPrintable(warnings.at(0).at(0).toString()));
     QVERIFY2(laterWarnings.at(0).at(0).toString().contains(reason),
              qPrintable(laterWarnings.at(0).at(0).toString()));
-    QCOMPARE(snapshot(disk), before);
+    QCOMPARE(snapshot(disk.path()), before);
     QCOMPARE(draftsIn(folder), QList<QByteArray>{"kept before the disk filled"});
     QCOMPARE(box.toPlainText(), QStringLiteral("kept before the disk filled and more and more and "
                                                "more"));
+}
+
+void tst_DraftFull::aDraftThatDoesNotFitLeavesNothingBehind()
+{
+    if (!ownMounts)
+        QSKIP("Mounting a small full disk takes root and a mount namespace of the test's own.");
+    const OwnHome home;
+    const SmallDisk disk(home.path() + QStringLiteral("/state"));
+    QVERIFY2(disk.error().isEmpty(), qPrintable(disk.error()));
+    const QString folder = home.drafts();
+    QVERIFY(QDir().mkpath(folder));
+    // Room for a lock file and no more: one page given back on a full disk.
+    const QString page = disk.path() + QStringLiteral("/page");
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'p')) == 4096);
+    }
+    QCOMPARE(fill(disk.path()), ENOSPC);
+    QVERIFY(QFile::remove(page));
+    const QStringList before = snapshot(disk.path());
+
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, folder);
+    QSignalSpy warnings(&keeper, &DraftKeeper::warning);
+    for (int i = 0; i < 2; ++i) {
+        type(box, QString(10000, u'w'));
+        keeper.flush();
+    }
+
+    QCOMPARE(warnings.count(), 1);
+    QVERIFY2(warnings.at(0).at(0).toString().contains(folder + QStringLiteral(": No space left")),
+             qPrintable(warnings.at(0).at(0).toString()));
+    QCOMPARE(snapshot(disk.path()), before);
 }
 
 int main(int argc, char** argv)
