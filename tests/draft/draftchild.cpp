@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -25,5 +26,8 @@ int main(int argc, char** argv)
         keeper.flush();
     std::printf("ready\n");
     std::fflush(stdout);
-    return app.exec();
+    const int code = app.exec();
+    // Out without the keeper's destructor, which would write the draft too: only what the
+    // signal's handling did counts.
+    std::_Exit(code);
 }
