@@ -52,7 +52,7 @@ void DraftKeeper::checkFolder()
 
 std::optional<DraftKeeper::BroughtBack> DraftKeeper::recover()
 {
-    if (m_stopped)
+    if (m_stopped || !m_box)
         return std::nullopt;
     std::optional<draftfile::Kept> kept = m_store->adoptOne();
     if (!kept)
@@ -76,7 +76,7 @@ void DraftKeeper::flush()
     m_longest->stop();
     m_next.reset();
     waitForWrites();
-    if (!pending || m_box->document()->isEmpty())
+    if (!pending || !m_box || m_box->document()->isEmpty())
         return;
     QString error;
     const Outcome outcome = m_store->keep(draftfile::encode(rawText()), &error);
@@ -89,7 +89,8 @@ void DraftKeeper::markSaved()
     m_longest->stop();
     m_next.reset();
     waitForWrites();
-    m_store->markSaved(draftfile::encode(rawText()));
+    if (m_box)
+        m_store->markSaved(draftfile::encode(rawText()));
 }
 
 void DraftKeeper::discard()
@@ -125,7 +126,7 @@ void DraftKeeper::writeSoon()
     m_pause->stop();
     m_longest->stop();
     // An emptied box keeps the last writing that was not empty.
-    if (m_stopped || m_box->document()->isEmpty())
+    if (m_stopped || !m_box || m_box->document()->isEmpty())
         return;
     startWrite(rawText());
 }

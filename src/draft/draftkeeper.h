@@ -5,13 +5,14 @@
 #include "draft/draftfile.h"
 
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 class DraftStore;
-class QPlainTextEdit;
 class QThreadPool;
 class QTimer;
 
@@ -40,7 +41,8 @@ public:
     };
 
     DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* parent = nullptr);
-    // Finishes any write and keeps the draft for the next start, as release() does.
+    // Finishes any write and keeps the draft for the next start, as release() does. Destroy it
+    // before the box, or call release() first, for a change not yet kept to reach the disk.
     ~DraftKeeper() override;
 
     // Once, right after the splash hands over: warns when the state folder cannot be made or
@@ -77,7 +79,8 @@ private:
     void waitForWrites();
     QString rawText() const;
 
-    QPlainTextEdit* m_box;
+    // Empty once the box is gone: a window deletes its children in the order it made them.
+    QPointer<QPlainTextEdit> m_box;
     std::shared_ptr<DraftStore> m_store;
     QTimer* m_pause;   // restarted by every change
     QTimer* m_longest; // started by the first change not yet kept
