@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "draft/draftfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace draftfile {
+
+namespace {
+
+QString systemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+} // namespace
+
+QString stateFolder()
+{
+    // Qt 6.4 has no standard location for state, so the rule of the XDG base directories is
+    // followed here: a relative or empty value is ignored.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base + QStringLiteral("/brellin"));
+}
+
+bool makeFolder(const QString& folder, QString* error)
+{
+    // Each missing folder on the way is made private, as the base directories ask.
+    const QString clean = QDir::cleanPath(folder);
+    for (qsizetype slash = clean.indexOf(u'/', 1);; slash = clean.indexOf(u'/', slash + 1)) {
+        const QString part = slash < 0 ? clean : clean.left(slash);
+        const QByteArray name = QFile::encodeName(part);
+        if (::mkdir(name.constData(), 0700) == 0) {
+            // The umask may have taken bits off; the folder is the user's alone either way.
+            ::chmod(name.constData(), 0700);
+        } else if (errno != EEXIST) {
+            *error = systemReason(errno);
+            return false;
+        }
+        if (slash < 0)
+            break;
+    }
+    const QByteArray name = QFile::encodeName(clean);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0) {
+        *error = systemReason(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        *error = systemReason(ENOTDIR);
+        return false;
+    }
+    if (::access(name.constData(), W_OK | X_OK) != 0) {
+        *error = systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+QByteArray encode(QString rawText)
+{
+    for (QChar& c : rawText) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return rawText.toUtf8();
+}
+
+bool write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a write the disk cuts short is seen here and not in a commit that
+    // would report success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    // The new file is 0666 less the umask until told otherwise; nobody else reads a draft.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            *error = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        done += written;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::optional<Kept> read(const QString& path)
+{
+    // No link is followed and no pipe or device waited on: only a regular file is read.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+        info.st_size > sizeCap) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.isEmpty())
+        return std::nullopt;
+    const qint64 msecs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    return Kept{std::move(text), QDateTime::fromMSecsSinceEpoch(msecs)};
+}
+
+QString broughtBackMessage(const QDateTime& keptAt)
+{
+    return QStringLiteral("Brellin closed without saving your writing of %1. It is back in the "
+                          "typing box.")
+        .arg(QLocale::c().toString(keptAt, QStringLiteral("d MMMM 'at' HH:mm")));
+}
+
+} // namespace draftfile

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "draft/draftfile.h"
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class DraftStore;
+class QThreadPool;
+class QTimer;
+
+// Keeps a copy of the typing box's unsaved writing on disk, so that a crash loses none of it.
+//
+// The form creates one for the typing box and then:
+//   after the splash hands over  checkFolder(), then recover(); show recover()'s message
+//   before ERASE                 flush(), so that the draft holds the writing just erased
+//   after a successful save      markSaved()
+//   on "Close without saving"    discard()
+//   on a signal                  release() (QuitOnSignal calls it, then ends the program)
+// and shows every warning() on standard error and in a box that leaves the focus where it is.
+//
+// A draft is written 2 seconds after typing pauses, and at least every 30 seconds while it goes
+// on; the writing happens off the GUI thread, from a copy of the text.
+class DraftKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct BroughtBack
+    {
+        QString text;
+        QDateTime keptAt;
+        QString message; // for the information box
+    };
+
+    DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* parent = nullptr);
+    // Finishes any write and keeps the draft for the next start, as release() does. Destroy it
+    // before the box, or call release() first, for a change not yet kept to reach the disk.
+    ~DraftKeeper() override;
+
+    // Once, right after the splash hands over: warns when the state folder cannot be made or
+    // written in.
+    void checkFolder();
+
+    // Brings back one draft left by a run that ended without saving it: the writing goes into
+    // the box as unsaved writing with the cursor at its end, and the draft becomes this run's
+    // own. For the start, while the box is still empty.
+    std::optional<BroughtBack> recover();
+
+    // Writes a change not yet kept at once.
+    void flush();
+    // The box's writing is saved: its draft goes, and returns whenever the box differs again.
+    void markSaved();
+    // The user closes without saving: the draft goes and nothing more is kept.
+    void discard();
+    // Ends as a crash would: the pending write is made, the draft stays for the next start and
+    // its lock goes; nothing more is kept.
+    void release();
+
+Q_SIGNALS:
+    // Once a run at most for the folder, and once for writing over the size cap: a line that
+    // names the folder and the system's reason.
+    void warning(const QString& message);
+    // After each draft written to disk; for the tests and the benchmark.
+    void written();
+
+private:
+    void changed();
+    void writeSoon();
+    void startWrite(QString rawText);
+    void finished(int outcome, const QString& error);
+    void waitForWrites();
+    QString rawText() const;
+
+    // Empty once the box is gone: a window deletes its children in the order it made them.
+    QPointer<QPlainTextEdit> m_box;
+    std::shared_ptr<DraftStore> m_store;
+    QTimer* m_pause;   // restarted by every change
+    QTimer* m_longest; // started by the first change not yet kept
+    QThreadPool* m_pool;
+    std::optional<QString> m_next; // the newest text, while a write is still going on
+    bool m_writing = false;
+    bool m_stopped = false;
+    bool m_warnedFolder = false;
+    bool m_warnedSize = false;
+};

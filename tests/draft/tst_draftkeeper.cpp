@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept draft: where it lives, when it is written, when it goes, and how it comes back.
+#include "draftfixture.h"
+
+#include "draft/draftfile.h"
+#include "draft/draftkeeper.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
+                                                                    : -1;
+}
+
+void setKeptAt(const QString& path, const QDateTime& when)
+{
+    const utimbuf times{when.toSecsSinceEpoch(), when.toSecsSinceEpoch()};
+    QVERIFY(::utime(QFile::encodeName(path).constData(), &times) == 0);
+}
+
+// Waits for the write a driven timer started; the write itself runs off the GUI thread.
+void fire(QTimer* timer)
+{
+    QVERIFY(timer && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+}
+
+} // namespace
+
+class tst_DraftKeeper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stateFolderFollowsTheBaseDirectories_data();
+    void stateFolderFollowsTheBaseDirectories();
+    void writtenOnAPauseAndWhileTypingGoesOn();
+    void keptAndRemoved_data();
+    void keptAndRemoved();
+    void theTypedTextIsKeptPrivatelyWhateverTheUmask();
+    void eachStartBringsBackTheNextDraftOfAProgramThatIsGone();
+};
+
+void tst_DraftKeeper::stateFolderFollowsTheBaseDirectories_data()
+{
+    QTest::addColumn<QByteArray>("stateHome"); // a null array leaves the variable unset
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("an absolute XDG_STATE_HOME holds the folder")
+        << QByteArray("/srv/u/state") << QStringLiteral("/srv/u/state/brellin");
+    QTest::newRow("unset, the folder is in the home's .local/state")
+        << QByteArray() << QStringLiteral("/home/u/.local/state/brellin");
+    QTest::newRow("a relative XDG_STATE_HOME is ignored")
+        << QByteArray("state") << QStringLiteral("/home/u/.local/state/brellin");
+    QTest::newRow("an empty XDG_STATE_HOME is ignored")
+        << QByteArray("") << QStringLiteral("/home/u/.local/state/brellin");
+}
+
+void tst_DraftKeeper::stateFolderFollowsTheBaseDirectories()
+{
+    QFETCH(QByteArray, stateHome);
+    QFETCH(QString, expected);
+    const OwnHome home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", "/home/u");
+    if (stateHome.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", stateHome);
+    const QString folder = draftfile::stateFolder();
+    qputenv("HOME", realHome);
+    QCOMPARE(folder, expected);
+}
+
+void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
+{
+    const OwnHome home;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    auto* pause = keeper.findChild<QTimer*>(QStringLiteral("draftPause"));
+    auto* longest = keeper.findChild<QTimer*>(QStringLiteral("draftLongest"));
+    QVERIFY(pause && longest);
+    QCOMPARE(pause->interval(), 2000);
+    QCOMPARE(longest->interval(), 30000);
+    QVERIFY(!pause->isActive() && !longest->isActive());
+
+    type(box, QStringLiteral("a"));
+    QVERIFY(pause->isActive() && longest->isActive());
+    // Some time passes; the next keystroke starts the pause again, never the longest wait.
+    QTRY_VERIFY(longest->remainingTime() <= 29900);
+    const int pauseLeft = pause->remainingTime();
+    type(box, QStringLiteral("b"));
+    QVERIFY2(pause->remainingTime() > pauseLeft, "a keystroke must start the pause again");
+    QVERIFY2(longest->remainingTime() <= 29900, "a keystroke must not put off the longest wait");
+    QVERIFY2(draftsIn(home.drafts()).isEmpty(), "nothing is written on a keystroke");
+
+    QSignalSpy written(&keeper, &DraftKeeper::written);
+    fire(pause);
+    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"ab"});
+    QVERIFY(!pause->isActive() && !longest->isActive());
+
+    // Typing on without a pause: the longest wait ends it.
+    type(box, QStringLiteral("c"));
+    QVERIFY(pause->isActive() && longest->isActive());
+    fire(longest);
+    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"abc"});
+    QVERIFY(!pause->isActive());
+    QCOMPARE(written.count(), 2);
+}
+
+void tst_DraftKeeper::keptAndRemoved_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    auto steps = [](std::initializer_list<const char*> list) {
+        QStringList result;
+        for (const char* step : list)
+            result << QString::fromLatin1(step);
+        return result;
+    };
+    using Drafts = QList<QByteArray>;
+    QTest::newRow("a box that never held writing keeps no draft") << steps({"flush"}) << Drafts{};
+    QTest::newRow("writing is kept") << steps({"type:story", "flush"}) << Drafts{"story"};
+    QTest::newRow("a save removes the draft")
+        << steps({"type:story", "flush", "save", "flush"}) << Drafts{};
+    QTest::newRow("writing after a save is kept again")
+        << steps({"type:story", "save", "type:!", "flush"}) << Drafts{"story!"};
+    QTest::newRow("back to what was saved, the draft goes")
+        << steps({"type:story", "save", "type:!", "flush", "backspace", "flush"}) << Drafts{};
+    QTest::newRow("ERASE keeps the last writing")
+        << steps({"type:story", "flush", "erase", "flush"}) << Drafts{"story"};
+    QTest::newRow("writing after ERASE takes its place")
+        << steps({"type:story", "flush", "erase", "type:new", "flush"}) << Drafts{"new"};
+    QTest::newRow("an emptied box never writes an empty draft")
+        << steps({"type:story", "erase", "flush"}) << Drafts{};
+    QTest::newRow("closing without saving removes the draft for good")
+        << steps({"type:story", "flush", "discard", "type:more", "flush"}) << Drafts{};
+}
+
+void tst_DraftKeeper::keptAndRemoved()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QByteArray>, expected);
+    const OwnHome home;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    for (const QString& step : steps) {
+        if (step.startsWith(QStringLiteral("type:")))
+            type(box, step.mid(5));
+        else if (step == QStringLiteral("flush"))
+            keeper.flush();
+        else if (step == QStringLiteral("save"))
+            keeper.markSaved();
+        else if (step == QStringLiteral("erase"))
+            erase(box);
+        else if (step == QStringLiteral("backspace"))
+            QTest::keyClick(&box, Qt::Key_Backspace);
+        else if (step == QStringLiteral("discard"))
+            keeper.discard();
+        else
+            QFAIL(qPrintable(step));
+    }
+    QCOMPARE(draftsIn(home.drafts()), expected);
+}
+
+void tst_DraftKeeper::theTypedTextIsKeptPrivatelyWhateverTheUmask()
+{
+    const OwnHome home;
+    const mode_t umask = ::umask(0);
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    // A paragraph break (Return), a line break (Shift+Return), a tab, a no-break space and
+    // letters beyond ASCII.
+    type(box, QStringLiteral("Caf\u00E9 \u2013 \U0001F600"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    type(box, QStringLiteral("line\tone\u00A0two"));
+    QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
+    type(box, QStringLiteral("end"));
+    keeper.flush();
+    ::umask(umask);
+
+    const QString draft = home.drafts() + QStringLiteral("/draft-1.txt");
+    QCOMPARE(readAll(draft), QByteArray("Caf\xC3\xA9 \xE2\x80\x93 \xF0\x9F\x98\x80\n"
+                                        "line\tone\xC2\xA0two\nend"));
+    QCOMPARE(modeOf(draft), 0600);
+    // The state folder and the one above it did not exist: both are made private.
+    QCOMPARE(modeOf(home.drafts()), 0700);
+    QCOMPARE(modeOf(home.path() + QStringLiteral("/state")), 0700);
+    QCOMPARE(QDir(home.drafts()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("draft-1.txt"), QStringLiteral("draft-1.txt.lock")}));
+}
+
+void tst_DraftKeeper::eachStartBringsBackTheNextDraftOfAProgramThatIsGone()
+{
+    const OwnHome home;
+    const QString folder = home.drafts();
+    // Two programs ended as a crash would, the older first; a third runs on.
+    auto crashed = [&](const QString& text, const QDateTime& keptAt) {
+        QPlainTextEdit box;
+        DraftKeeper keeper(&box, folder);
+        type(box, text);
+        keeper.release();
+        const QStringList names =
+            QDir(folder).entryList({QStringLiteral("draft-*.txt")}, QDir::Files, QDir::Time);
+        setKeptAt(QDir(folder).filePath(names.value(0)), keptAt);
+    };
+    crashed(QStringLiteral("the older story"), QDateTime(QDate(2025, 12, 13), QTime(14, 2)));
+    crashed(QStringLiteral("the newer story"), QDateTime(QDate(2026, 1, 2), QTime(9, 5)));
+    QPlainTextEdit runningBox;
+    DraftKeeper running(&runningBox, folder);
+    type(runningBox, QStringLiteral("still being written"));
+    running.flush();
+
+    QPlainTextEdit firstBox;
+    DraftKeeper first(&firstBox, folder);
+    const auto back = first.recover();
+    QVERIFY(back);
+    QCOMPARE(back->text, QStringLiteral("the older story"));
+    QCOMPARE(back->message, QStringLiteral("Brellin closed without saving your writing of 13 "
+                                           "December at 14:02. It is back in the typing box."));
+    QCOMPARE(firstBox.toPlainText(), QStringLiteral("the older story"));
+    QCOMPARE(firstBox.textCursor().position(), 15);
+    QVERIFY(firstBox.document()->isModified());
+
+    QPlainTextEdit secondBox;
+    DraftKeeper second(&secondBox, folder);
+    const auto next = second.recover();
+    QVERIFY(next);
+    QCOMPARE(next->text, QStringLiteral("the newer story"));
+    QCOMPARE(next->message, QStringLiteral("Brellin closed without saving your writing of 2 "
+                                           "January at 09:05. It is back in the typing box."));
+
+    // Every draft is some running program's own now: a third start finds none to bring back.
+    QPlainTextEdit thirdBox;
+    DraftKeeper third(&thirdBox, folder);
+    QVERIFY(!third.recover());
+    QVERIFY(thirdBox.document()->isEmpty());
+    QCOMPARE(draftsIn(folder),
+             (QList<QByteArray>{"the older story", "the newer story", "still being written"}));
+
+    // A brought-back draft is its new program's own: written on, and removed on a discard.
+    type(firstBox, QStringLiteral(", go on"));
+    first.flush();
+    second.discard();
+    QCOMPARE(draftsIn(folder),
+             (QList<QByteArray>{"the older story, go on", "still being written"}));
+}
+
+QTEST_MAIN(tst_DraftKeeper)
+#include "tst_draftkeeper.moc"
