@@ -2,6 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/controltable.h"
 
+#include "common/fonts.h"
+#include "common/picturebutton.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <vector>
+
 #include <array>
 
 namespace {
@@ -40,4 +51,80 @@ const std::array<ControlRow, 22> controls = {{
 std::span<const ControlRow> mainWindowControls()
 {
     return controls;
+}
+
+void buildControls(QWidget* board)
+{
+    const auto table = mainWindowControls();
+    // Later siblings are drawn above earlier ones, so build from the bottom of the stack up:
+    // pictures and labels first, then the text boxes, each group from its last row to its first.
+    auto isTextBox = [](const ControlRow& row) {
+        return row.kind != ControlKind::Picture && row.kind != ControlKind::Label;
+    };
+    std::vector<const ControlRow*> order;
+    for (bool textBoxes : {false, true})
+        for (auto row = table.rbegin(); row != table.rend(); ++row)
+            if (isTextBox(*row) == textBoxes)
+                order.push_back(&*row);
+
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (const ControlRow* row : order) {
+        QWidget* widget = nullptr;
+        switch (row->kind) {
+        case ControlKind::SingleLine: {
+            auto* edit = new QLineEdit(board);
+            edit->setFont(fonts::uiFont(row->pointSize, row->bold));
+            edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setFocusPolicy(Qt::StrongFocus);
+            edit->setTextMargins(0, 0, 0, 0);
+            widget = edit;
+            tabbed.emplace_back(row->tabIndex, edit);
+            break;
+        }
+        case ControlKind::MultiLine:
+        case ControlKind::MultiLineScrolled: {
+            auto* edit = new QPlainTextEdit(board);
+            edit->setFont(fonts::uiFont(row->pointSize, row->bold));
+            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setVerticalScrollBarPolicy(row->kind == ControlKind::MultiLineScrolled
+                                                 ? Qt::ScrollBarAlwaysOn
+                                                 : Qt::ScrollBarAlwaysOff);
+            // Tab moves on to the next box, as in every other box of the window.
+            edit->setTabChangesFocus(true);
+            edit->document()->setDocumentMargin(2);
+            widget = edit;
+            tabbed.emplace_back(row->tabIndex, edit);
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(QString::fromLatin1(row->text), board);
+            label->setFont(fonts::uiFont(row->pointSize, row->bold));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+            label->setFocusPolicy(Qt::NoFocus);
+            label->setAutoFillBackground(false);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            widget = label;
+            break;
+        }
+        case ControlKind::Picture: {
+            auto* picture =
+                new PictureButton(QString::fromLatin1(row->picture), row->stretch, board);
+            if (row->toolTip)
+                picture->setToolTip(QString::fromLatin1(row->toolTip));
+            widget = picture;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(row->name));
+        widget->setGeometry(row->rect);
+        if (row->accessibleName)
+            widget->setAccessibleName(QString::fromLatin1(row->accessibleName));
+    }
+
+    std::sort(tabbed.begin(), tabbed.end());
+    for (std::size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
 }

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 #include <span>
 
 // The main window's controls as data: one row a control, in stacking order. Text boxes lie above
@@ -27,3 +29,7 @@ struct ControlRow
 };
 
 std::span<const ControlRow> mainWindowControls();
+
+// Makes the controls of the table on the board, in stacking order, with their names, places,
+// fonts and tab order.
+void buildControls(QWidget* board);

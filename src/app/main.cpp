@@ -4,6 +4,7 @@
 #include "common/appinfo.h"
 #include "common/form.h"
 #include "common/windowslot.h"
+#include "draft/quitonsignal.h"
 #include "suggest/listlookup.h"
 
 #include <QApplication>
@@ -120,6 +121,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     writeideas* window = WindowSlot<writeideas>::get();
+    // A logout, a shutdown, a closed terminal or Ctrl+C ends the program at once, but the writing
+    // is kept as a draft first, for the next start to bring back.
+    QuitOnSignal quit([window] { window->keepDraftForNextStart(); });
     loadForm(window);
     return app.exec();
 }

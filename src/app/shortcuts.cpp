@@ -43,8 +43,15 @@ void addShortcuts(writeideas* window)
         for (const char* name : key.pictures) {
             if (!name)
                 continue;
-            if (auto* picture = window->findChild<QWidget*>(QString::fromLatin1(name)))
-                picture->setAccessibleDescription(sequence.toString(QKeySequence::NativeText));
+            auto* picture = window->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!picture)
+                continue;
+            // After what the tooltip says, as a screen reader would otherwise read the tooltip.
+            const QString keys = sequence.toString(QKeySequence::NativeText);
+            picture->setAccessibleDescription(picture->toolTip().isEmpty()
+                                                  ? keys
+                                                  : picture->toolTip() + QStringLiteral(" (") +
+                                                        keys + u')');
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "common/fonts.h"
 #include "common/picturebutton.h"
 #include "common/windowslot.h"
+#include "draft/draftkeeper.h"
 #include "help/menucommands.h"
 #include "pad/writingpad.h"
 #include "stopwatch/stopwatch.h"
@@ -29,6 +30,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
@@ -89,78 +92,7 @@ void writeideas::createControls()
     board->setObjectName(QStringLiteral("board"));
     setCentralWidget(board);
 
-    const auto table = mainWindowControls();
-    // Later siblings are drawn above earlier ones, so build from the bottom of the stack up:
-    // pictures and labels first, then the text boxes, each group from its last row to its first.
-    auto isTextBox = [](const ControlRow& row) {
-        return row.kind != ControlKind::Picture && row.kind != ControlKind::Label;
-    };
-    std::vector<const ControlRow*> order;
-    for (bool textBoxes : {false, true})
-        for (auto row = table.rbegin(); row != table.rend(); ++row)
-            if (isTextBox(*row) == textBoxes)
-                order.push_back(&*row);
-
-    std::vector<std::pair<int, QWidget*>> tabbed;
-    for (const ControlRow* row : order) {
-        QWidget* widget = nullptr;
-        switch (row->kind) {
-        case ControlKind::SingleLine: {
-            auto* edit = new QLineEdit(board);
-            edit->setFont(fonts::uiFont(row->pointSize, row->bold));
-            edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            edit->setFocusPolicy(Qt::StrongFocus);
-            edit->setTextMargins(0, 0, 0, 0);
-            widget = edit;
-            tabbed.emplace_back(row->tabIndex, edit);
-            break;
-        }
-        case ControlKind::MultiLine:
-        case ControlKind::MultiLineScrolled: {
-            auto* edit = new QPlainTextEdit(board);
-            edit->setFont(fonts::uiFont(row->pointSize, row->bold));
-            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setVerticalScrollBarPolicy(row->kind == ControlKind::MultiLineScrolled
-                                                 ? Qt::ScrollBarAlwaysOn
-                                                 : Qt::ScrollBarAlwaysOff);
-            // Tab moves on to the next box, as in every other box of the window.
-            edit->setTabChangesFocus(true);
-            edit->document()->setDocumentMargin(2);
-            widget = edit;
-            tabbed.emplace_back(row->tabIndex, edit);
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = new QLabel(QString::fromLatin1(row->text), board);
-            label->setFont(fonts::uiFont(row->pointSize, row->bold));
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setWordWrap(true);
-            label->setFocusPolicy(Qt::NoFocus);
-            label->setAutoFillBackground(false);
-            label->setAttribute(Qt::WA_TranslucentBackground);
-            widget = label;
-            break;
-        }
-        case ControlKind::Picture: {
-            auto* picture =
-                new PictureButton(QString::fromLatin1(row->picture), row->stretch, board);
-            if (row->toolTip)
-                picture->setToolTip(QString::fromLatin1(row->toolTip));
-            widget = picture;
-            break;
-        }
-        }
-        widget->setObjectName(QString::fromLatin1(row->name));
-        widget->setGeometry(row->rect);
-        if (row->accessibleName)
-            widget->setAccessibleName(QString::fromLatin1(row->accessibleName));
-    }
-
-    std::sort(tabbed.begin(), tabbed.end());
-    for (std::size_t i = 1; i < tabbed.size(); ++i)
-        QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+    buildControls(board);
 
     auto find = [this](auto*& member, const char* name) {
         using T = std::remove_reference_t<decltype(*member)>;
@@ -206,6 +138,8 @@ void writeideas::createFeatures()
     m_pad = new WritingPad(Txttypewindow, this);
     m_stopwatch = new Stopwatch(Txthours, txtmins, txtseconds, Imgwatch, Imgwatchoff, this);
     m_menu = new MenuCommands(txtfirstwds, this);
+    m_draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
+    connect(m_draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
 }
 
 void writeideas::connectHandlers()
@@ -248,6 +182,39 @@ void writeideas::showAfterSplash()
 {
     txtfirstwds->setFocus();
     showForm(this, this, true);
+    // Once the window is up, so that the splash is never kept waiting on the disk.
+    m_draft->checkFolder();
+    bringBackDraft();
+}
+
+void writeideas::bringBackDraft()
+{
+    const std::optional<DraftKeeper::BroughtBack> back = m_draft->recover();
+    if (!back)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Information, appinfo::name, back->message,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("draftBroughtBack"));
+    box->open();
+}
+
+void writeideas::showDraftWarning(const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(message));
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, this);
+    // It may come up in the middle of a sentence: the keys typed next still go to the writing.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("draftProblem"));
+    box->show();
+}
+
+void writeideas::keepDraftForNextStart()
+{
+    m_draft->release();
 }
 
 void writeideas::grabfirstword()
@@ -276,6 +243,8 @@ void writeideas::Imggoblue_Click()
 }
 void writeideas::Imgerase_Click()
 {
+    // The draft keeps the writing as it was just before it went.
+    m_draft->flush();
     m_pad->erase();
 }
 void writeideas::Imgcopy_Click()
@@ -284,7 +253,15 @@ void writeideas::Imgcopy_Click()
 }
 void writeideas::Imgsave_Click()
 {
-    m_pad->save();
+    saveWriting();
+}
+
+bool writeideas::saveWriting()
+{
+    if (!m_pad->save())
+        return false;
+    m_draft->markSaved();
+    return true;
 }
 void writeideas::Timer1_Timer()
 {
@@ -333,21 +310,25 @@ bool writeideas::confirmLeaving()
 {
     if (!m_pad->hasUnsavedWriting())
         return true;
+    // With the box emptied there is nothing to save: Save would write an empty file and end the
+    // program, and the writing that Ctrl+Z could still bring back would be gone.
+    const bool empty = Txttypewindow->document()->isEmpty();
     QMessageBox box(QMessageBox::Warning, appinfo::name,
                     QStringLiteral("Your writing has not been saved."),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+                    empty ? QMessageBox::Discard | QMessageBox::Cancel
+                          : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    this);
     box.setInformativeText(
-        Txttypewindow->document()->isEmpty()
-            ? QStringLiteral(
-                  "The typing box is empty now; Ctrl+Z in it brings back what was there.")
-            : QStringLiteral("Save it before Brellin closes?"));
+        empty ? QStringLiteral(
+                    "The typing box is empty now; Ctrl+Z in it brings back what was there.")
+              : QStringLiteral("Save it before Brellin closes?"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("unsavedWriting"));
     switch (box.exec()) {
     case QMessageBox::Save:
-        return m_pad->save();
+        return saveWriting();
     case QMessageBox::Discard:
         return true;
     default:
@@ -357,6 +338,8 @@ bool writeideas::confirmLeaving()
 
 void writeideas::endProgram()
 {
+    // Whatever was in the box is saved, or the user chose to let it go: no draft stays.
+    m_draft->discard();
     // Every window goes at once; nothing more is asked and nothing runs on the way out.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 class Board;
+class DraftKeeper;
 class MenuCommands;
 class PictureButton;
 class QAction;
@@ -51,8 +52,13 @@ public:
     // TIMER ON or TIMER OFF, whichever is showing: the keyboard's way to both.
     void toggleTimer();
 
-    // The splash hands over here: the main window comes up maximised, the first box in focus.
+    // The splash hands over here: the main window comes up maximised, the first box in focus,
+    // and a draft left by a run that ended without saving comes back into the typing box.
     void showAfterSplash();
+
+    // Ends the window's part as a crash would, but for its draft: the writing not yet kept is
+    // written, and the draft stays for the next start. For a signal that ends the program.
+    void keepDraftForNextStart();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +75,12 @@ private:
     void grabsuggs();
     // Asks before unsaved writing goes: true when the program may end.
     bool confirmLeaving();
+    // Saves the writing through the save dialog; true when it was written.
+    bool saveWriting();
+    void bringBackDraft();
+    // A draft that cannot be kept: a line on standard error, and a box that leaves the keyboard
+    // where it is.
+    void showDraftWarning(const QString& message);
     void endProgram();
 
     Board* board = nullptr;
@@ -103,5 +115,6 @@ private:
     WritingPad* m_pad = nullptr;
     Stopwatch* m_stopwatch = nullptr;
     MenuCommands* m_menu = nullptr;
+    DraftKeeper* m_draft = nullptr;
     bool m_problemsShown = false;
 };

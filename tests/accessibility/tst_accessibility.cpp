@@ -85,8 +85,9 @@ void tst_Accessibility::picturesAreNamedButtons()
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), name);
     QCOMPARE(face->role(), QAccessible::Button);
-    // The tooltip, where there is one, is read as the description.
-    QCOMPARE(face->text(QAccessible::Description), picture->toolTip());
+    // The tooltip, where there is one, is read as the description, before the keys.
+    QVERIFY2(face->text(QAccessible::Description).startsWith(picture->toolTip()),
+             qPrintable(face->text(QAccessible::Description)));
     QAccessibleActionInterface* actions = face->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});

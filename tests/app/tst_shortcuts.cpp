@@ -131,7 +131,10 @@ void tst_Shortcuts::picturesNameTheirKeys()
     QAccessibleInterface* face =
         QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(picture));
     QVERIFY(face);
-    QCOMPARE(face->text(QAccessible::Description), keys);
+    const QWidget* widget = window.findChild<QWidget*>(picture);
+    QCOMPARE(face->text(QAccessible::Description),
+             widget->toolTip().isEmpty() ? keys
+                                         : widget->toolTip() + QStringLiteral(" (") + keys + u')');
 }
 
 void tst_Shortcuts::ctrlCStillCopiesASelection()

@@ -265,8 +265,10 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost_data()
         << "typed" << true << B::Save << "missing/leaving.txt" << false << none;
     QTest::newRow("a save that failed, then EXIT: still asked, as nothing was saved")
         << "typed, then a failed save" << true << B::Cancel << "" << false << none;
-    QTest::newRow("ERASE after a save, EXIT: asked, since Ctrl+Z can still bring it back")
+    QTest::newRow("ERASE after a save, EXIT: asked, without Save, since the box is empty")
         << "saved, then erased" << true << B::Cancel << "" << false << none;
+    QTest::newRow("ERASE, EXIT, Close without saving: ends")
+        << "typed, then erased" << true << B::Discard << "" << true << none;
 }
 
 void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
@@ -338,7 +340,16 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
     if (answer != QMessageBox::NoButton) {
         QCOMPARE(question.title, QStringLiteral("brellin"));
         QCOMPARE(question.text, QStringLiteral("Your writing has not been saved."));
-        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        // An empty box has nothing to save: Save would write an empty file and end the program.
+        if (writing.endsWith(QLatin1String("erased"))) {
+            QCOMPARE(question.buttons, QMessageBox::Discard | QMessageBox::Cancel);
+            QCOMPARE(question.informativeText,
+                     QStringLiteral("The typing box is empty now; Ctrl+Z in it brings back what "
+                                    "was there."));
+        } else {
+            QCOMPARE(question.buttons,
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        }
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.escapeButton, QMessageBox::Cancel);
     }
@@ -346,6 +357,11 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
         QVERIFY2(warning.contains(QStringLiteral("No such file or directory")),
                  qPrintable(warning));
     QCOMPARE(readAll(saves.filePath(QStringLiteral("leaving.txt"))), written);
+    // Gone back to an emptied box, Ctrl+Z still brings the writing back.
+    if (!ends && writing.endsWith(QLatin1String("erased"))) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("Dear diary,\nit rained."));
+    }
 }
 
 QTEST_MAIN(tst_Startup)

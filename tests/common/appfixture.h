@@ -29,8 +29,12 @@ public:
                 {QStringLiteral("suggestions.txt"), "A letter you never sent\r\n"}};
     }
 
-    explicit AppFixture(const Lists& lists = defaultLists()) : m_previous(QDir::currentPath())
+    explicit AppFixture(const Lists& lists = defaultLists())
+        : m_previous(QDir::currentPath()), m_previousState(qgetenv("XDG_STATE_HOME"))
     {
+        // Drafts go into a state folder of the fixture's own: no start brings back a draft that
+        // an earlier test left.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_state.path()));
         for (const auto& [name, bytes] : lists) {
             QFile file(m_dir.filePath(name));
             if (file.open(QIODevice::WriteOnly))
@@ -42,6 +46,7 @@ public:
     ~AppFixture()
     {
         QDir::setCurrent(m_previous);
+        qputenv("XDG_STATE_HOME", m_previousState);
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         WindowSlot<frmSplash>::release();
@@ -51,6 +56,8 @@ public:
     }
 
     QString path() const { return m_dir.path(); }
+    // Where this start keeps its drafts.
+    QString stateFolder() const { return m_state.filePath(QStringLiteral("brellin")); }
 
     // The start-up: create the main window in its slot and load it, which opens the splash.
     writeideas* start()
@@ -71,5 +78,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_state;
     QString m_previous;
+    QByteArray m_previousState;
 };

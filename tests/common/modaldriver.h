@@ -148,6 +148,9 @@ public:
         expect<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     }
 
+    // How many of the planned steps are still waiting for their window.
+    qsizetype pending() const { return m_steps.size(); }
+
     // What went wrong: steps that never came and modal windows that nobody expected.
     QStringList problems() const
     {

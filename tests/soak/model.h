@@ -205,6 +205,7 @@ enum class Act {
     HelpCloseButton,
     Bugreport,
     About,
+    Crash,
     Count
 };
 
@@ -239,6 +240,7 @@ constexpr std::array<ActInfo, size_t(Act::Count)> acts = {{
     {"help close button", 7},
     {"Bugreport", 15},
     {"About", 6},
+    {"crash, then start again", 3},
 }};
 
 // What the window should show, built from the actions alone.
@@ -246,6 +248,8 @@ struct Model
 {
     QString typed; // the typing box's raw text: U+2029 between paragraphs, U+2028 for Shift+Return
     std::optional<QString> erased; // what Ctrl+Z brings back while the last change was ERASE
+    QString lastWriting;           // what the box last held that was not empty
+    std::optional<QString> saved;  // what the box held at the last save that was written
     bool lastChangeWasErase = false;
     bool keyboardInTypingBox = false;
     std::map<QString, QByteArray> files; // the saves: name in the working folder and bytes
@@ -264,6 +268,20 @@ struct Model
         if (running)
             ++elapsed;
         shown = elapsed;
+    }
+
+    // What a crash leaves as the draft: the writing, or after an ERASE the writing as it was just
+    // before, unless it is what was last saved; nothing where there was never any writing. Line
+    // breaks of either kind become line feeds on disk.
+    QString draft() const
+    {
+        const auto plain = [](QString text) {
+            return text.replace(paragraphBreak, u'\n').replace(lineBreak, u'\n');
+        };
+        const QString writing = typed.isEmpty() ? lastWriting : typed;
+        if (writing.isEmpty() || (saved && plain(writing) == plain(*saved)))
+            return {};
+        return plain(writing);
     }
 };
 

@@ -12,18 +12,28 @@ class Session
 {
 public:
     Session(writeideas* window, QString work, quint32 seed)
-        : w(window), ui(window), m_work(std::move(work)), m_random(seed)
+        : w(window), ui(window), m_work(std::move(work)), m_random(seed), m_drawClock(seed)
     {
-        // A draw clock of the seed's own, so that the same seed draws the same entries.
-        ui.suggester->randomDraw() = RandomDraw(
-            [clock = quint64(seed)]() mutable { return clock += 0x9E3779B97F4A7C15ull; });
         m_lists = {{QStringLiteral("firstwords.txt"), listFile(firstEntries)},
                    {QStringLiteral("otherwords.txt"), listFile(otherEntries)},
                    {QStringLiteral("suggestions.txt"), listFile(suggestionEntries)}};
+        m.typed = raw(ui.Txttypewindow);
+        attach(window);
+        m_stamps = stamps(m_work);
+        m_expectedFresh = helptext::lines().join(paragraphBreak) + paragraphBreak;
+    }
+
+    // Works on this window from now on: a fresh start's prompts and stopwatch.
+    void attach(writeideas* window)
+    {
+        w = window;
+        ui = Ui(window);
+        // A draw clock of the seed's own, so that the same seed draws the same entries.
+        ui.suggester->randomDraw() =
+            RandomDraw([this] { return m_drawClock += 0x9E3779B97F4A7C15ull; });
         m.firstwds = raw(ui.txtfirstwds);
         m.keyword = raw(ui.txtkeyword);
         m.suggest = raw(ui.txtsuggest);
-        m.typed = raw(ui.Txttypewindow);
         // The real timer keeps running, as in use: its ticks come in whenever events are
         // processed, in the middle of a modal dialog too. Each is counted here, after the
         // window's own handler, and the model moves on with it.
@@ -33,8 +43,6 @@ public:
         });
         w->Timer1_Timer();
         m.tick();
-        m_stamps = stamps(m_work);
-        m_expectedFresh = helptext::lines().join(paragraphBreak) + paragraphBreak;
     }
 
     ~Session() { QObject::disconnect(m_tickCounter); }
@@ -58,6 +66,14 @@ public:
 
     // Does the action and brings the model along; returns what went wrong, if anything.
     QString perform(Act act, QString* described)
+    {
+        const QString problem = performAct(act, described);
+        if (!m.typed.isEmpty())
+            m.lastWriting = m.typed;
+        return problem;
+    }
+
+    QString performAct(Act act, QString* described)
     {
         *described = QString::fromLatin1(acts[int(act)].name);
         // Now and then a fast double click, where a second click makes sense.
@@ -182,9 +198,61 @@ public:
                 return QStringLiteral("the About box said %1").arg(shown(seen.text));
             return {};
         }
+        case Act::Crash:
+            return crashAndStartAgain();
         case Act::Count:
             break;
         }
+        return {};
+    }
+
+    // The program ends as a crash would, all its windows at once, with nothing asked or saved;
+    // only the draft's pending write is made first and its lock let go, as the draft keeper
+    // does on a signal. A new start then brings the writing back from the draft.
+    QString crashAndStartAgain()
+    {
+        const QString draft = m.draft();
+        w->keepDraftForNextStart();
+        QObject::disconnect(m_tickCounter);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            top->hide();
+        WindowSlot<Frmhelp>::release();
+        WindowSlot<writeideas>::release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        ModalDriver driver;
+        SeenBox seen;
+        if (!draft.isEmpty())
+            driver.expectMessageBox(QMessageBox::Ok, QStringLiteral("draftBroughtBack"), &seen);
+        writeideas* window = WindowSlot<writeideas>::get();
+        loadForm(window);
+        WindowSlot<frmSplash>::peek()->Form_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!QTest::qWaitForWindowExposed(window))
+            return QStringLiteral("the main window did not come up again after the crash");
+        if (!QTest::qWaitFor(
+                [&] { return driver.pending() == 0 && !QApplication::activeModalWidget(); },
+                5000) ||
+            !driver.problems().isEmpty())
+            return QStringLiteral("the start after the crash: ") +
+                   driver.problems().join(QStringLiteral("; "));
+        if (!draft.isEmpty() &&
+            !seen.text.startsWith(QStringLiteral("Brellin closed without saving your writing of ")))
+            return QStringLiteral("the draft came back with %1").arg(shown(seen.text));
+
+        m.typed = QString(draft).replace(u'\n', paragraphBreak);
+        m.lastWriting = m.typed;
+        m.saved.reset();
+        m.erased.reset();
+        m.lastChangeWasErase = false;
+        m.keyboardInTypingBox = false;
+        m.helpOpen = false;
+        m.running = false;
+        m.elapsed = 0;
+        attach(window);
+        if (!draft.isEmpty() && ui.Txttypewindow->textCursor().position() !=
+                                    ui.Txttypewindow->document()->characterCount() - 1)
+            return QStringLiteral("the cursor is not at the end of the writing brought back");
         return {};
     }
 
@@ -494,6 +562,7 @@ private:
                 return QStringLiteral("the save went to %1, not %2")
                     .arg(shown(ui.pad->savename()), shown(path));
             m.files[written] = savedBytes(m.typed);
+            m.saved = m.typed;
         }
         if (keyboardWasHere && QApplication::focusWidget() != ui.Txttypewindow)
             return QStringLiteral("the keyboard is not back in the typing box after saving");
@@ -545,7 +614,7 @@ private:
     }
 
     writeideas* w;
-    const Ui ui;
+    Ui ui;
     const QString m_work;
     QRandomGenerator m_random;
     Model m;
@@ -554,11 +623,13 @@ private:
     QString m_expectedFresh;
     QMetaObject::Connection m_tickCounter;
     int m_realTicks = 0;
+    quint64 m_drawClock;
     int m_saves = 0;
 };
 
 // Everything in the run folder outside the working folder, one line an entry: what the toolkit
-// itself may leave there (its own settings) and nothing else.
+// itself may leave there (its own settings), the draft of the writing and its lock in the state
+// folder that the start-up was given, and nothing else.
 QStringList strayEntries(const QString& run, const QString& work)
 {
     static const QStringList allowed = {
@@ -580,7 +651,9 @@ QStringList strayEntries(const QString& run, const QString& work)
         if (path == work || path.startsWith(work + u'/'))
             continue;
         const QString name = QDir(run).relativeFilePath(path);
-        if (!allowed.contains(name))
+        static const QRegularExpression draft(
+            QStringLiteral("^tmp/[^/]+(/brellin(/draft-[0-9]+\\.txt(\\.lock)?)?)?$"));
+        if (!allowed.contains(name) && !draft.match(name).hasMatch())
             stray << name;
     }
     return stray;
