@@ -15,10 +15,11 @@ export DEBIAN_FRONTEND=noninteractive
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 say() { echo "check.sh: $*"; }
+fail() { echo "check.sh: $*" >&2; exit 1; }
 
 root=""
-logs=$(mktemp -d "${TMPDIR:-/var/tmp}/brellin-bare-logs.XXXXXX")
 child=""
+logs=$(mktemp -d "${TMPDIR:-/var/tmp}/brellin-bare-logs.XXXXXX")
 
 # Whatever ends the run, nothing is left behind: no process inside the chroot, nothing mounted in
 # it, and (unless kept) no chroot. The chroot is deleted only once nothing is mounted in it, since
@@ -26,8 +27,16 @@ child=""
 cleanup() {
     status=$?
     trap - EXIT HUP INT TERM
-    [ -n "$child" ] && kill "$child" 2>/dev/null
+    set +e
+    # The running step's whole process group: debootstrap, for one, retries what a lone kill
+    # interrupts.
+    if [ -n "$child" ]; then
+        kill -s TERM -- "-$child" 2>/dev/null && sleep 2
+        kill -s KILL -- "-$child" 2>/dev/null
+        wait "$child" 2>/dev/null
+    fi
     if [ -n "$root" ]; then
+        # Then whatever still runs inside, a daemon that left the group included.
         for signal in TERM KILL; do
             found=""
             for p in /proc/[0-9]*; do
@@ -38,7 +47,7 @@ cleanup() {
         done
         awk -v r="$root/" 'index($5, r) == 1 { print $5 }' /proc/self/mountinfo | sort -r |
             while read -r m; do umount "$m" || umount -l "$m"; done
-        if awk -v r="$root/" 'index($5, r) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+        if grep -qF " $root/" /proc/self/mountinfo; then
             say "still mounted under $root; left in place" >&2
         elif [ "${BARE_KEEP:-0}" = 1 ]; then
             say "the chroot is kept in $root"
@@ -54,9 +63,10 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Long steps run in the background so that a signal is handled at once, not when they end.
+# Long steps run in the background, each in a process group of its own, so that a signal is
+# handled at once, not when the step ends, and the step can be ended whole.
 run_bg() {
-    "$@" &
+    setsid -w "$@" &
     child=$!
     wait $child
 }
@@ -65,17 +75,21 @@ apt-get update -qq
 command -v debootstrap >/dev/null 2>&1 ||
     apt-get install -y -qq --no-install-recommends debootstrap
 
-# The Debian bookworm sources as apt here has them (mirror, updates, security), taken from apt's
-# own parsed view, so that the chroot reaches the same archive and nothing else.
-sources=$(apt-get indextargets --format '$(ORIGIN) $(CODENAME) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
-              'Created-By: Packages' |
+# The Debian bookworm sources as apt here has them (mirror, updates, security), from apt's own
+# parsed view, so that the chroot reaches the same archive and nothing else.
+sources=$(apt-get indextargets 'Created-By: Packages' \
+              --format '$(ORIGIN) $(CODENAME) $(REPO_URI) $(RELEASE) $(COMPONENT)' |
           awk '$1 ~ /^Debian/ && $2 ~ /^bookworm(-|$)/ { print $3, $4, $5 }' | sort -u)
 mirror=$(echo "$sources" | awk '$2 == "bookworm" { print $1; exit }')
-[ -n "$mirror" ] || { echo "check.sh: apt here has no Debian bookworm source" >&2; exit 1; }
+[ -n "$mirror" ] || fail "apt here has no Debian bookworm source"
 # A proxy or a relaxed date check that apt here needs is needed there too.
-aptconf=$(apt-config dump | grep -E '^Acquire::([a-z]+::Proxy|Check-Valid-Until|Check-Date) ' || true)
-proxy=$(apt-config dump | awk '$1 == "Acquire::http::Proxy" { gsub(/[";]/, "", $2); print $2 }')
-[ -z "$proxy" ] || export http_proxy="${http_proxy:-$proxy}"
+aptconf=$(apt-config dump | grep -E '^Acquire::([a-z]+::Proxy|Check-Valid-Until|Check-Date) ' ||
+          true)
+for scheme in http https; do
+    proxy=$(apt-config dump |
+            awk -v k="Acquire::$scheme::Proxy" '$1 == k { gsub(/[";]/, "", $2); print $2 }')
+    [ -z "$proxy" ] || export "${scheme}_proxy=$proxy"
+done
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/brellin-bare.XXXXXX")
 chmod 755 "$root"   # it becomes /, which the tests' unprivileged user must be able to enter
@@ -83,12 +97,14 @@ chmod 755 "$root"   # it becomes /, which the tests' unprivileged user must be a
 say "debootstrap --variant=minbase bookworm from $mirror"
 start=$(now)
 run_bg debootstrap --variant=minbase bookworm "$root" "$mirror" >"$logs/debootstrap.log" 2>&1 ||
-    { tail -20 "$logs/debootstrap.log" >&2; exit 1; }
+    { tail -20 "$logs/debootstrap.log" >&2; fail "debootstrap failed"; }
+child=""
 t_debootstrap=$(since "$start")
 say "debootstrap took $t_debootstrap s"
 
 echo "$sources" | awk '{ line[$1 " " $2] = line[$1 " " $2] " " $3 }
-                       END { for (k in line) print "deb " k line[k] }' | sort >"$root/etc/apt/sources.list"
+                       END { for (k in line) print "deb " k line[k] }' |
+    sort >"$root/etc/apt/sources.list"
 [ -z "$aptconf" ] || echo "$aptconf" >"$root/etc/apt/apt.conf.d/50host"
 rm -f "$root/etc/resolv.conf"
 cat /etc/resolv.conf >"$root/etc/resolv.conf"
@@ -109,17 +125,21 @@ mkdir -p "$root$src"
 sh "$here/tests/licensing/copysources.sh" --tracked "$here" "$root$src"
 
 # A root login's environment, nothing from this shell.
+login_env="HOME=/root TERM=${TERM:-dumb}"
+login_env="$login_env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
 inside() {
-    chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    chroot "$root" /usr/bin/env -i $login_env "$@"
 }
 
 say "sh ./bootstrap.sh test"
 start=$(now)
 test_status=0
-run_bg inside sh -c "cd $src && sh ./bootstrap.sh test" >"$logs/test.log" 2>&1 || test_status=$?
+run_bg chroot "$root" /usr/bin/env -i $login_env sh -c "cd $src && sh ./bootstrap.sh test" \
+    >"$logs/test.log" 2>&1 || test_status=$?
+child=""
 t_test=$(since "$start")
-summary=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$logs/test.log" || echo "no ctest summary")
+summary=$(grep -E 'tests passed, [0-9]+ tests failed out of' "$logs/test.log" ||
+          echo "no ctest summary")
 skipped=$(grep -cE '\(Skipped\)$' "$logs/test.log" || true)
 say "the test command took $t_test s and ended with $test_status: $summary, $skipped skipped"
 [ $test_status = 0 ] || tail -40 "$logs/test.log" >&2
@@ -130,33 +150,35 @@ while grep -q "@/tmp/.X11-unix/X$display\$" /proc/net/unix || [ -e "/tmp/.X$disp
     [ -e "$root/tmp/.X$display-lock" ]; do
     display=$((display + 1))
 done
-xenv="DISPLAY=:$display XAUTHORITY=/tmp/bare.xauth"
+x="DISPLAY=:$display XAUTHORITY=/tmp/bare.xauth"
 
 say "xvfb-run sh ./bootstrap.sh run"
 start=$(now)
-inside sh -c "cd $src && exec xvfb-run -n $display -f /tmp/bare.xauth -s '-screen 0 1280x1024x24' \
-              sh ./bootstrap.sh run" >"$logs/run.log" 2>&1 &
+setsid -w chroot "$root" /usr/bin/env -i $login_env sh -c "cd $src &&
+    exec xvfb-run -n $display -f /tmp/bare.xauth -s '-screen 0 1280x1024x24' \
+        sh ./bootstrap.sh run" \
+    >"$logs/run.log" 2>&1 &
 child=$!
 splash=""
 while [ -z "$splash" ]; do
-    kill -0 $child 2>/dev/null || { say "the run command ended before the splash" >&2; cat "$logs/run.log" >&2; exit 1; }
-    [ "$(since "$start" | cut -d. -f1)" -lt 300 ] || { say "no splash after 300 s" >&2; exit 1; }
-    for id in $(inside env $xenv xwininfo -root -tree 2>/dev/null | awk '$0 ~ / 367x357\+/ { print $1 }'); do
-        inside env $xenv xwininfo -id "$id" | grep -q 'Map State: IsViewable' && splash=$id
+    kill -0 $child 2>/dev/null || { cat "$logs/run.log" >&2; fail "the run command ended first"; }
+    [ "$(since "$start" | cut -d. -f1)" -lt 300 ] || fail "no splash after 300 s"
+    windows=$(inside env $x xwininfo -root -tree 2>/dev/null | awk '/ 367x357\+/ { print $1 }')
+    for id in $windows; do
+        inside env $x xwininfo -id "$id" | grep -q 'Map State: IsViewable' && splash=$id
     done
     [ -n "$splash" ] || sleep 0.1
 done
 t_splash=$(since "$start")
-pid=$(inside env $xenv xdotool getwindowpid "$splash")
-[ "$(cat "/proc/$pid/comm")" = brellin ] || { say "the splash belongs to $pid, not to brellin" >&2; exit 1; }
+pid=$(inside env $x xdotool getwindowpid "$splash")
+[ "$(cat "/proc/$pid/comm")" = brellin ] || fail "the splash belongs to $pid, not to brellin"
 say "the 367 x 357 splash was on screen $t_splash s after the run command; ending process $pid"
 kill "$pid"
-run_status=0
-wait $child || run_status=$?
+wait $child || true
 child=""
 # make reports the program it started as killed; anything else is a fault.
-grep -q "brellin.*Terminated\|Error 143" "$logs/run.log" ||
-    { say "the run command ended unexpectedly ($run_status)" >&2; cat "$logs/run.log" >&2; exit 1; }
+grep -q '\[Makefile:[0-9]*: run\] Error 143' "$logs/run.log" ||
+    { cat "$logs/run.log" >&2; fail "the run command did not end with the program"; }
 
 echo
 echo "debootstrap:           $t_debootstrap s"

@@ -13,7 +13,8 @@ dest=$2
 
 if [ $tracked = yes ] && command -v git >/dev/null 2>&1 && [ -e "$src/.git" ] &&
     git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$src" ls-files -z | tar -C "$src" --null --no-recursion -T - -cf - | tar -C "$dest" -xf -
+    git -C "$src" ls-files -z | tar -C "$src" --null --no-recursion -T - -cf - |
+        tar -C "$dest" -xf -
     exit 0
 fi
 
@@ -21,5 +22,6 @@ excludes=$(mktemp)
 trap 'rm -f "$excludes"' EXIT
 trap 'exit 1' HUP INT TERM
 echo ./.git >"$excludes"
-(cd "$src" && find . -name .git -prune -o -name CMakeCache.txt -print) | sed 's|/CMakeCache.txt$||' >>"$excludes"
+(cd "$src" && find . -name .git -prune -o -name CMakeCache.txt -print) |
+    sed 's|/CMakeCache.txt$||' >>"$excludes"
 tar -C "$src" --anchored --no-wildcards -X "$excludes" -cf - . | tar -C "$dest" -xf -
