@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Brellin project
 # SPDX-License-Identifier: GPL-3.0-or-later
-# sh tests/bare/check.sh   (as root; some twenty minutes on two cores, so not part of ctest)
+# sh tests/bare/check.sh   (as root; twenty minutes or more on two cores, so not part of ctest)
 # The README's two commands on a bare Debian 12: a fresh minbase bookworm chroot, from the Debian
 # archive that apt on this machine uses, holding nothing of Brellin but its tracked files (no .git,
 # no build folders, no git, no make). Inside it runs the test command, then the run command under
