@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Brellin project
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
+# bootstrap.sh starts them where make itself is not installed yet.
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -18,6 +19,10 @@ ART_PACKAGES   = fonts-dancingscript
 
 # CI treats every compiler warning as an error; by hand they stay warnings.
 CMAKE_WERROR = $(if $(CI),-DBRELLIN_WERROR=ON,-DBRELLIN_WERROR=OFF)
+
+# Prerequisites run in the order written, so the package installs come before anything that needs
+# them, and apt-get never runs twice at once under make -j; the build itself runs in parallel.
+.NOTPARALLEL:
 
 .PHONY: all deps test-deps fuzz-deps configure build run test test-sanitize fuzz bench \
         bench-startup package artwork lists soak clean
@@ -46,14 +51,16 @@ define apt_install
 	fi
 endef
 
+# Each target's whole list goes to apt-get at once: one update, one install, and one list to name
+# to a user without sudo.
 deps:
 	$(call apt_install,$(BUILD_PACKAGES))
 
-test-deps: deps
-	$(call apt_install,$(TEST_PACKAGES))
+test-deps:
+	$(call apt_install,$(BUILD_PACKAGES) $(TEST_PACKAGES))
 
-fuzz-deps: deps
-	$(call apt_install,$(FUZZ_PACKAGES))
+fuzz-deps:
+	$(call apt_install,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
 
 configure: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
