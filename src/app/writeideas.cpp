@@ -204,9 +204,12 @@ void writeideas::showDraftWarning(const QString& message)
     std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(message));
     auto* box =
         new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, this);
-    // It may come up in the middle of a sentence: the keys typed next still go to the writing.
+    // It may come up in the middle of a sentence: the keys typed next still go to the writing,
+    // so the box never takes the keyboard, not even from a window manager that would give it.
+    // It is closed with the mouse; a screen reader hears it.
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(QStringLiteral("draftProblem"));
     box->show();

@@ -375,10 +375,11 @@ copy_with() {
     CLIP=${CLIP%x}
 }
 
-# read_box NAME: the whole text of a text box, read by selecting it all and copying it. A marker
-# character typed at the end first makes an empty box readable too; it is taken out again.
+# read_box NAME [DX DY]: the whole text of a text box, read by selecting it all and copying it,
+# after a click in its middle or at DX, DY inside it. A marker character typed at the end first
+# makes an empty box readable too; it is taken out again.
 read_box() {
-    control_point "$1"
+    control_point "$@"
     for _ in 1 2 3; do
         if copy_with mousemove "$PX" "$PY" click 1 key --clearmodifiers ctrl+End \
             key numbersign ctrl+a ctrl+c; then
