@@ -55,6 +55,11 @@ void tst_CommandLine::answers()
     QVERIFY2(out.startsWith(output), qPrintable(out));
     QVERIFY2(err.isEmpty(), qPrintable(err));
     // The help names the folders the lists are looked for in, in the order they are looked in.
+    // Every key of the main window is named.
+    if (output.startsWith(QLatin1StringView("Usage")))
+        for (const char* keys : {"Ctrl+1, Ctrl+2, Ctrl+3", "Ctrl+S ", "Ctrl+Shift+C ", "Ctrl+T ",
+                                 "Ctrl+0 ", "Ctrl+Shift+Delete ", "F1 ", "Ctrl+Q "})
+            QVERIFY2(out.contains(QLatin1StringView("\n  ") + QLatin1StringView(keys)), keys);
     // Last comes the folder of lists beside the program's own bin folder.
     const QString own = QDir::cleanPath(QFileInfo(QStringLiteral(BRELLIN_EXECUTABLE)).path() +
                                         QStringLiteral("/../share/brellin"));

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include "common/appinfo.h"
+#include "suggest/listlookup.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool is(const char* argument, const char* option)
+{
+    return std::strcmp(argument, option) == 0;
+}
+
+// Prints the text wrapped at the spaces to lines of at most 79 characters.
+void printWrapped(const QString& text)
+{
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > 79) {
+            std::printf("%s\n", qPrintable(line));
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        std::printf("%s\n", qPrintable(line));
+}
+
+void printHelp()
+{
+    // The folders as this user's environment gives them, in the order they are looked in.
+    const QStringList folders = listlookup::dataFolders();
+    const QString own = folders.value(0);
+    const QString shipped = QDir::toNativeSeparators(listlookup::installedFolder());
+    std::printf("Usage: brellin [--help | --version]\n"
+                "\n"
+                "Brellin offers first words, three words to work in and a subject, drawn at\n"
+                "random, and a page to write on.\n"
+                "\n"
+                "Each word list, firstwords.txt, otherwords.txt and suggestions.txt, is read\n"
+                "from the first of these folders that has it:\n"
+                "  the folder Brellin is started in\n");
+    for (const QString& folder : folders)
+        std::printf("  %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+    std::printf("The lists that come with Brellin are in %s.\n"
+                "\n"
+                "To make a list your own, copy it into your own folder, the second above, and\n"
+                "edit the copy there:\n"
+                "  mkdir -p %s\n"
+                "  cp %s/otherwords.txt %s/\n"
+                "  editor %s/otherwords.txt\n"
+                "\n"
+                "To draw first words and subjects from one kind of writing alone, copy that\n"
+                "kind's two lists into your own folder, and delete the copies to draw from\n"
+                "every kind again. Lists in the folder Brellin is started in win over both.\n"
+                "  cp %s/kinds/crime/*.txt %s/\n",
+                qPrintable(shipped), qPrintable(own), qPrintable(shipped), qPrintable(own),
+                qPrintable(own), qPrintable(shipped), qPrintable(own));
+    printWrapped(QStringLiteral("The kinds: ") + QLatin1StringView(BRELLIN_KINDS) + u'.');
+    std::printf("\n"
+                "Keys in the main window:\n"
+                "  Ctrl+1, Ctrl+2, Ctrl+3  GO: first words, other words, subjects\n"
+                "  Ctrl+S                  SAVE TO FILE\n"
+                "  Ctrl+Shift+C            COPY (Ctrl+C copies a selection, as anywhere)\n"
+                "  Ctrl+T                  TIMER ON, or TIMER OFF when the stopwatch runs\n"
+                "  Ctrl+0                  ZERO TIMER\n"
+                "  Ctrl+Shift+Delete       ERASE (Ctrl+Z in the typing box brings it back)\n"
+                "  F1                      Help; Escape closes the help window\n"
+                "  Ctrl+Q                  EXIT\n"
+                "\n"
+                "  -h, --help     show this help and exit\n"
+                "      --version  show the version and exit\n");
+}
+
+} // namespace
+
+bool answerCommandLine(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (is(argv[i], "--version")) {
+            std::printf("%s %s\n", appinfo::name.data(), appinfo::version.data());
+            return true;
+        }
+        if (is(argv[i], "--help") || is(argv[i], "-h")) {
+            printHelp();
+            return true;
+        }
+    }
+    return false;
+}
