@@ -348,7 +348,8 @@ def exit_program(app, frame, unsaved):
     shown = [label.get_name() for label in by_role(box, "label") if showing(label)]
     expect("the question's first text", shown[:1], ["Your writing has not been saved."])
     buttons = named(by_role(box, "push button"), "push buttons")
-    expect("the question's buttons", set(buttons), {"Save", "Close without saving", "Cancel"})
+    # The box was erased: with nothing in it there is nothing to save, and Save is not offered.
+    expect("the question's buttons", set(buttons), {"Close without saving", "Cancel"})
     press(buttons["Close without saving"])
 
 
