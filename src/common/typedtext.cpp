@@ -7,10 +7,14 @@
 
 QString typedText(const QPlainTextEdit* box)
 {
-    QString text = box->document()->toRawText();
-    for (QChar& c : text) {
+    return typedText(box->document()->toRawText());
+}
+
+QString typedText(QString rawText)
+{
+    for (QChar& c : rawText) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
     }
-    return text;
+    return rawText;
 }

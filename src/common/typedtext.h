@@ -10,3 +10,6 @@ class QPlainTextEdit;
 // every no-break space into a plain one; here only the box's paragraph and line separators
 // change.
 QString typedText(const QPlainTextEdit* box);
+
+// The same for a box's raw text, as toRawText() gives it.
+QString typedText(QString rawText);

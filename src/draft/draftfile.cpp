@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftfile.h"
 
+#include "common/typedtext.h"
+#include "common/wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -70,42 +72,13 @@ bool makeFolder(const QString& folder, QString* error)
 
 QByteArray encode(QString rawText)
 {
-    for (QChar& c : rawText) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return rawText.toUtf8();
+    return typedText(std::move(rawText)).toUtf8();
 }
 
 bool write(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a write the disk cuts short is seen here and not in a commit that
-    // would report success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    // The new file is 0666 less the umask until told otherwise; nobody else reads a draft.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        done += written;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Nobody else reads a draft.
+    return writeWholeFile(path, bytes, error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 std::optional<Kept> read(const QString& path)

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pad/textfile.h"
 
+#include "common/wholefile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace textfile {
 
@@ -27,30 +28,7 @@ bool save(const QString& fileName, const QString& text, QString* error)
         *error = QStringLiteral("it is not a regular file");
         return false;
     }
-    QSaveFile file(fileName);
-    // Unbuffered, so that every write reaches the file at once and a short write is seen here:
-    // through Qt's buffer a write cut short by a file-size limit still ends in a "successful"
-    // commit of a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = encode(text);
-    // A write may stop short without an error; the next one then reports the system's reason.
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = file.errorString();
-            file.cancelWriting();
-            return false;
-        }
-        done += written;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWholeFile(fileName, encode(text), error);
 }
 
 } // namespace textfile

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCryptographicHash>
+#include "common/files.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -30,34 +30,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
-// Everything in a folder and below it, one line an entry: its name and, for regular files, a
-// digest of every byte. A pipe or a link is only named, never opened.
-inline QStringList snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        QFile file(info.filePath());
-        QCryptographicHash digest(QCryptographicHash::Sha256);
-        if (info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly) &&
-            digest.addData(&file))
-            entries << name + u' ' + QString::fromLatin1(digest.result().toHex());
-        else
-            entries << name;
-    }
-    entries.sort();
-    return entries;
-}
 
 // The drafts' contents, oldest name first; lock files are left out.
 inline QList<QByteArray> draftsIn(const QString& folder)

@@ -25,28 +25,6 @@
 
 namespace {
 
-// Everything in a folder, one line an entry: kind and, for files, every byte. A pipe is only
-// named, never opened.
-QStringList snapshot(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        if (info.isDir())
-            entries << name + QStringLiteral(" folder");
-        else if (info.isFile())
-            entries << name + QStringLiteral(" file ") +
-                           QString::fromLatin1(readAll(info.filePath()).toHex());
-        else
-            entries << name + QStringLiteral(" special");
-    }
-    entries.sort();
-    return entries;
-}
-
 // Collects what is written to standard error while it lives.
 class StderrCapture
 {

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+// Writes the bytes as the file's whole content. They go to a temporary file beside it, which
+// replaces the file only once every byte is written, so a failure part-way (a full disk, a
+// file-size limit) leaves an existing file as it was. Where permissions are given, the new file
+// has them from the moment it exists, whatever the umask. On failure returns false and sets
+// *error to the system's reason.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error,
+                    std::optional<QFileDevice::Permissions> permissions = std::nullopt);
