@@ -20,6 +20,8 @@ APP_PID=""
 # their logs, shown after a failure.
 E2E_PIDS=()
 E2E_LOGS=()
+# Functions that a scenario adds to say more after a failure.
+E2E_REPORTS=()
 
 # Control rectangles on the main window's board (left top width height), as laid out there.
 declare -A CONTROL=(
@@ -88,11 +90,14 @@ report_app() {
             log "its standard error is empty"
         fi
     fi
-    local file
+    local file report
     for file in "${E2E_LOGS[@]}"; do
         [[ -s "$file" ]] || continue
         log "$(basename "$file"):"
         sed 's/^/    /' "$file"
+    done
+    for report in "${E2E_REPORTS[@]}"; do
+        "$report"
     done
 }
 
@@ -117,13 +122,28 @@ still_running() {
     [[ -z "$APP_PID" ]] || ! app_ended
 }
 
+# stop_helper PID: ends a helper the scenario started. One that has not ended a few seconds after
+# it was asked to is killed: Orca, idle in its event loop, may never run its signal handler.
+stop_helper() {
+    kill "$1" 2>/dev/null || return 0
+    local deadline=$(($(now_ms) + 3000))
+    while ! process_ended "$1"; do
+        if (($(now_ms) > deadline)); then
+            kill -KILL "$1" 2>/dev/null
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null
+}
+
 cleanup() {
     local status=$?
     set +e
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null && wait "${E2E_PIDS[i]}" 2>/dev/null
+        stop_helper "${E2E_PIDS[i]}"
     done
     [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
     # The clipboard helpers that xclip leaves behind end with the server.
@@ -413,13 +433,16 @@ screenshot() {
         log "could not take screenshot $1"
 }
 
-# The program has ended: its process is gone or waits only to be reaped.
-app_ended() {
+# process_ended PID: the process is gone or waits only to be reaped.
+process_ended() {
     local stat
-    stat=$(cat "/proc/$APP_PID/stat" 2>/dev/null) || return 0
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
     stat=${stat##*) }
     [[ "$stat" == Z* ]]
 }
+
+# The program has ended.
+app_ended() { process_ended "$APP_PID"; }
 
 # expect_ended WHAT: the program ends at once after WHAT, with status 0.
 expect_ended() {

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the announcer shows a screen reader: a status bar in the window that holds a notification
+// named after the last message, neither of them on the screen, and the focus left where it was.
+// That the screen reader speaks each message is heard from Orca itself, in tests/e2e/orca.sh: this
+// platform sends no accessibility events.
+#include "common/announcer.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestAnnouncer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void theMessageIsANotificationInAStatusBar();
+    void theFocusStaysAndNothingShows();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit* m_box = nullptr;
+    Announcer* m_announcer = nullptr;
+};
+
+void TestAnnouncer::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(300, 100);
+    m_box = new QLineEdit(m_window.get());
+    m_announcer = new Announcer(m_window.get());
+    m_window->show();
+    m_box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_box->hasFocus());
+}
+
+void TestAnnouncer::cleanup()
+{
+    m_window.reset();
+}
+
+void TestAnnouncer::theMessageIsANotificationInAStatusBar()
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(window);
+    QAccessibleInterface* bar = nullptr;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->role() == QAccessible::StatusBar)
+            bar = window->child(i);
+    QVERIFY2(bar, "the window holds no status bar");
+    QCOMPARE(bar->childCount(), 1);
+    QAccessibleInterface* notification = bar->child(0);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+
+    for (const auto& text : {QStringLiteral("Writing copied"), QStringLiteral("Writing copied"),
+                             QStringLiteral("Timer started")}) {
+        m_announcer->announce(text);
+        QCOMPARE(notification->text(QAccessible::Name), text);
+    }
+}
+
+void TestAnnouncer::theFocusStaysAndNothingShows()
+{
+    m_announcer->announce(QStringLiteral("Writing erased"));
+    QCOMPARE(QApplication::focusWidget(), m_box);
+    QVERIFY(m_announcer->isHidden());
+}
+
+QTEST_MAIN(TestAnnouncer)
+#include "tst_announcer.moc"

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader reads from a plain-text box: a paragraph read as one line where the box
+// asks for it, and offsets from a text that is no longer there answered with nothing, without a
+// warning and without touching the text.
+#include "common/textboxaccessible.h"
+
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Wraps in a box 120 pixels wide, whatever the font.
+const QString wrapped =
+    QStringLiteral("Once upon a time there was a lighthouse keeper who could not swim at all");
+const QString second = QStringLiteral("Rain again");
+
+} // namespace
+
+class TestTextBoxAccessible : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aLineIsAParagraphOrAScreenLine_data();
+    void aLineIsAParagraphOrAScreenLine();
+    void theNeighbouringLinesAreTheOtherParagraph();
+    void staleOffsetsGetNothingAndChangeNothing_data();
+    void staleOffsetsGetNothingAndChangeNothing();
+
+private:
+    QAccessibleTextInterface* text() const { return m_interface->textInterface(); }
+
+    std::unique_ptr<QPlainTextEdit> m_box;
+    QAccessibleInterface* m_interface = nullptr;
+};
+
+void TestTextBoxAccessible::init()
+{
+    // Any warning is a fault here: the toolkit's own answers warn about stale offsets.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    m_box = std::make_unique<QPlainTextEdit>();
+    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_box->resize(120, 200);
+}
+
+void TestTextBoxAccessible::cleanup()
+{
+    m_box.reset();
+    m_interface = nullptr;
+}
+
+void TestTextBoxAccessible::aLineIsAParagraphOrAScreenLine_data()
+{
+    QTest::addColumn<bool>("paragraphs");
+    QTest::addRow("a suggestion box reads the whole paragraph") << true;
+    QTest::addRow("the typing box reads the line as it shows") << false;
+}
+
+void TestTextBoxAccessible::aLineIsAParagraphOrAScreenLine()
+{
+    QFETCH(bool, paragraphs);
+    textboxaccessible::attach(m_box.get(), paragraphs ? textboxaccessible::Lines::Paragraphs
+                                                      : textboxaccessible::Lines::AsShown);
+    m_box->setPlainText(wrapped + u'\n' + second);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    m_interface = QAccessible::queryAccessibleInterface(m_box.get());
+    QVERIFY(text());
+
+    int start = -1;
+    int end = -1;
+    const QString line = text()->textAtOffset(3, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+    if (paragraphs) {
+        QCOMPARE(line, wrapped);
+        QCOMPARE(end, 72);
+    } else {
+        QVERIFY2(line.size() < 30 && wrapped.startsWith(line), qPrintable(line));
+        QCOMPARE(end, line.size());
+    }
+}
+
+void TestTextBoxAccessible::theNeighbouringLinesAreTheOtherParagraph()
+{
+    textboxaccessible::attach(m_box.get(), textboxaccessible::Lines::Paragraphs);
+    m_box->setPlainText(wrapped + u'\n' + second);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    m_interface = QAccessible::queryAccessibleInterface(m_box.get());
+
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text()->textAfterOffset(5, QAccessible::LineBoundary, &start, &end), second);
+    QCOMPARE(start, 73);
+    QCOMPARE(end, 83);
+    QCOMPARE(text()->textBeforeOffset(75, QAccessible::LineBoundary, &start, &end), wrapped);
+    QCOMPARE(start, 0);
+    QCOMPARE(text()->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end), QString());
+    QCOMPARE(text()->textAfterOffset(75, QAccessible::LineBoundary, &start, &end), QString());
+}
+
+void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing_data()
+{
+    QTest::addColumn<int>("offset");
+    // The box holds "Rain again", ten characters: 10 is its end and still an offset.
+    QTest::addRow("one past the end") << 11;
+    QTest::addRow("the length of a longer text read before") << 72;
+    QTest::addRow("below the start") << -5;
+}
+
+void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing()
+{
+    QFETCH(int, offset);
+    textboxaccessible::attach(m_box.get());
+    m_box->setPlainText(second);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    m_interface = QAccessible::queryAccessibleInterface(m_box.get());
+    QCOMPARE(text()->characterCount(), 10);
+
+    int start = 0;
+    int end = 0;
+    for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                          QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+        QCOMPARE(text()->textAtOffset(offset, boundary, &start, &end), QString());
+        QCOMPARE(text()->textBeforeOffset(offset, boundary, &start, &end), QString());
+        QCOMPARE(text()->textAfterOffset(offset, boundary, &start, &end), QString());
+        QCOMPARE(start, -1);
+        QCOMPARE(end, -1);
+    }
+    QCOMPARE(text()->text(0, offset), QString());
+    QCOMPARE(text()->characterRect(offset), QRect());
+    QCOMPARE(text()->attributes(offset, &start, &end), QString());
+
+    text()->setCursorPosition(offset);
+    text()->setSelection(0, 0, offset);
+    m_interface->editableTextInterface()->insertText(offset, QStringLiteral("x"));
+    m_interface->editableTextInterface()->deleteText(0, offset);
+    m_interface->editableTextInterface()->replaceText(0, offset, QStringLiteral("x"));
+    QCOMPARE(m_box->toPlainText(), second);
+    QVERIFY(!m_box->textCursor().hasSelection());
+}
+
+QTEST_MAIN(TestTextBoxAccessible)
+#include "tst_textboxaccessible.moc"
