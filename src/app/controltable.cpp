@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 #include "common/picturebutton.h"
+#include "common/textboxaccessible.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,11 @@ void buildControls(QWidget* board)
             // Tab moves on to the next box, as in every other box of the window.
             edit->setTabChangesFocus(true);
             edit->document()->setDocumentMargin(2);
+            // A screen reader reads the typing box line by line as it wraps, and a suggestion box
+            // in full as the focus comes to it, not only its first line on the screen.
+            textboxaccessible::attach(edit, row->kind == ControlKind::MultiLineScrolled
+                                                ? textboxaccessible::Lines::AsShown
+                                                : textboxaccessible::Lines::Paragraphs);
             widget = edit;
             tabbed.emplace_back(row->tabIndex, edit);
             break;

@@ -5,10 +5,13 @@
 #include "app/board.h"
 #include "app/controltable.h"
 #include "app/frmsplash.h"
+#include "app/menubarstyle.h"
 #include "app/shortcuts.h"
+#include "common/announcer.h"
 #include "common/appinfo.h"
 #include "common/fonts.h"
 #include "common/picturebutton.h"
+#include "common/screenreader.h"
 #include "common/windowslot.h"
 #include "draft/draftkeeper.h"
 #include "help/menucommands.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -77,6 +81,9 @@ writeideas::~writeideas() = default;
 
 void writeideas::createMenus()
 {
+    auto* style = new MenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     // Three commands straight on the menu bar, no submenus; the ampersands give Alt+H, B and A.
     mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
     mnubugreport = menuBar()->addAction(QStringLiteral("&Bugreport"));
@@ -139,6 +146,7 @@ void writeideas::createFeatures()
     m_stopwatch = new Stopwatch(Txthours, txtmins, txtseconds, Imgwatch, Imgwatchoff, this);
     m_menu = new MenuCommands(txtfirstwds, this);
     m_draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
+    m_announcer = new Announcer(this);
     connect(m_draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
 }
 
@@ -157,6 +165,7 @@ void writeideas::connectHandlers()
     connect(mnuhelp, &QAction::triggered, this, &writeideas::mnuhelp_Click);
     connect(mnubugreport, &QAction::triggered, this, &writeideas::mnubugreport_Click);
     connect(mnuabout, &QAction::triggered, this, &writeideas::mnuabout_Click);
+    connect(menuBar(), &QMenuBar::triggered, this, [this] { screenreader::retellFocus(this); });
 }
 
 void writeideas::Form_Load()
@@ -202,6 +211,7 @@ void writeideas::bringBackDraft()
 void writeideas::showDraftWarning(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(message));
+    m_announcer->announce(message);
     auto* box =
         new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, this);
     // It may come up in the middle of a sentence: the keys typed next still go to the writing,
@@ -235,24 +245,30 @@ void writeideas::grabsuggs()
 void writeideas::Imggopink_Click()
 {
     m_suggester->drawFirstWords();
+    m_announcer->announce(txtfirstwds->toPlainText());
 }
 void writeideas::Imggolilac_Click()
 {
     m_suggester->drawOtherWords();
+    m_announcer->announce(txtkeyword->toPlainText());
 }
 void writeideas::Imggoblue_Click()
 {
     m_suggester->drawSubject();
+    m_announcer->announce(txtsuggest->toPlainText());
 }
 void writeideas::Imgerase_Click()
 {
     // The draft keeps the writing as it was just before it went.
     m_draft->flush();
     m_pad->erase();
+    m_announcer->announce(
+        QStringLiteral("Writing erased; Ctrl+Z in the typing box brings it back"));
 }
 void writeideas::Imgcopy_Click()
 {
     m_pad->copy();
+    m_announcer->announce(QStringLiteral("Writing copied"));
 }
 void writeideas::Imgsave_Click()
 {
@@ -264,6 +280,8 @@ bool writeideas::saveWriting()
     if (!m_pad->save())
         return false;
     m_draft->markSaved();
+    m_announcer->announce(
+        QStringLiteral("Writing saved to %1").arg(QFileInfo(m_pad->savename()).fileName()));
     return true;
 }
 void writeideas::Timer1_Timer()
@@ -273,14 +291,20 @@ void writeideas::Timer1_Timer()
 void writeideas::Imgwatch_Click()
 {
     m_stopwatch->start();
+    screenreader::renew(Imgwatchoff);
+    m_announcer->announce(QStringLiteral("Timer started"));
 }
 void writeideas::Imgwatchoff_Click()
 {
     m_stopwatch->stop();
+    screenreader::renew(Imgwatch);
+    m_announcer->announce(QStringLiteral("Timer stopped"));
 }
 void writeideas::Imgzero_Click()
 {
     m_stopwatch->zero();
+    screenreader::renew(Imgwatch);
+    m_announcer->announce(QStringLiteral("Timer set to zero"));
 }
 void writeideas::mnuhelp_Click()
 {
@@ -364,6 +388,9 @@ void writeideas::closeEvent(QCloseEvent* event)
 void writeideas::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The boxes were filled while the window was hidden, which a screen reader may have read
+    // as it was then.
+    QTimer::singleShot(0, board, [this] { screenreader::renew(board); });
     if (!m_problemsShown && !m_suggester->loadProblems().isEmpty()) {
         m_problemsShown = true;
         QTimer::singleShot(0, m_suggester, &Suggester::showLoadProblems);

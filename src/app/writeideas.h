@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class Board;
 class DraftKeeper;
 class MenuCommands;
@@ -116,5 +117,7 @@ private:
     Stopwatch* m_stopwatch = nullptr;
     MenuCommands* m_menu = nullptr;
     DraftKeeper* m_draft = nullptr;
+    // Says what a command did, for a screen reader, while the focus stays where it is.
+    Announcer* m_announcer = nullptr;
     bool m_problemsShown = false;
 };

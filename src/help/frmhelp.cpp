@@ -4,6 +4,7 @@
 
 #include "common/fonts.h"
 #include "common/picturebutton.h"
+#include "common/textboxaccessible.h"
 #include "help/helptext.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ Frmhelp::Frmhelp(QWidget* parent) : QWidget(parent)
     Txthelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Txthelp->setTabChangesFocus(true);
     Txthelp->setAccessibleName(QStringLiteral("Help"));
+    textboxaccessible::attach(Txthelp);
 
     Image1 = new PictureButton(QStringLiteral(":/assets/exit.jpg"), false, this);
     Image1->setObjectName(QStringLiteral("Image1"));

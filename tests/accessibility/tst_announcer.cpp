@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class TestAnnouncer : public QObject
+class tst_Announcer : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ private:
     Announcer* m_announcer = nullptr;
 };
 
-void TestAnnouncer::init()
+void tst_Announcer::init()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(300, 100);
@@ -40,12 +40,12 @@ void TestAnnouncer::init()
     QTRY_VERIFY(m_box->hasFocus());
 }
 
-void TestAnnouncer::cleanup()
+void tst_Announcer::cleanup()
 {
     m_window.reset();
 }
 
-void TestAnnouncer::theMessageIsANotificationInAStatusBar()
+void tst_Announcer::theMessageIsANotificationInAStatusBar()
 {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
     QVERIFY(window);
@@ -65,12 +65,12 @@ void TestAnnouncer::theMessageIsANotificationInAStatusBar()
     }
 }
 
-void TestAnnouncer::theFocusStaysAndNothingShows()
+void tst_Announcer::theFocusStaysAndNothingShows()
 {
     m_announcer->announce(QStringLiteral("Writing erased"));
     QCOMPARE(QApplication::focusWidget(), m_box);
     QVERIFY(m_announcer->isHidden());
 }
 
-QTEST_MAIN(TestAnnouncer)
+QTEST_MAIN(tst_Announcer)
 #include "tst_announcer.moc"

@@ -21,7 +21,7 @@ const QString second = QStringLiteral("Rain again");
 
 } // namespace
 
-class TestTextBoxAccessible : public QObject
+class tst_TextBoxAccessible : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
     QAccessibleInterface* m_interface = nullptr;
 };
 
-void TestTextBoxAccessible::init()
+void tst_TextBoxAccessible::init()
 {
     // Any warning is a fault here: the toolkit's own answers warn about stale offsets.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -50,20 +50,20 @@ void TestTextBoxAccessible::init()
     m_box->resize(120, 200);
 }
 
-void TestTextBoxAccessible::cleanup()
+void tst_TextBoxAccessible::cleanup()
 {
     m_box.reset();
     m_interface = nullptr;
 }
 
-void TestTextBoxAccessible::aLineIsAParagraphOrAScreenLine_data()
+void tst_TextBoxAccessible::aLineIsAParagraphOrAScreenLine_data()
 {
     QTest::addColumn<bool>("paragraphs");
     QTest::addRow("a suggestion box reads the whole paragraph") << true;
     QTest::addRow("the typing box reads the line as it shows") << false;
 }
 
-void TestTextBoxAccessible::aLineIsAParagraphOrAScreenLine()
+void tst_TextBoxAccessible::aLineIsAParagraphOrAScreenLine()
 {
     QFETCH(bool, paragraphs);
     textboxaccessible::attach(m_box.get(), paragraphs ? textboxaccessible::Lines::Paragraphs
@@ -87,7 +87,7 @@ void TestTextBoxAccessible::aLineIsAParagraphOrAScreenLine()
     }
 }
 
-void TestTextBoxAccessible::theNeighbouringLinesAreTheOtherParagraph()
+void tst_TextBoxAccessible::theNeighbouringLinesAreTheOtherParagraph()
 {
     textboxaccessible::attach(m_box.get(), textboxaccessible::Lines::Paragraphs);
     m_box->setPlainText(wrapped + u'\n' + second);
@@ -106,7 +106,7 @@ void TestTextBoxAccessible::theNeighbouringLinesAreTheOtherParagraph()
     QCOMPARE(text()->textAfterOffset(75, QAccessible::LineBoundary, &start, &end), QString());
 }
 
-void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing_data()
+void tst_TextBoxAccessible::staleOffsetsGetNothingAndChangeNothing_data()
 {
     QTest::addColumn<int>("offset");
     // The box holds "Rain again", ten characters: 10 is its end and still an offset.
@@ -115,7 +115,7 @@ void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing_data()
     QTest::addRow("below the start") << -5;
 }
 
-void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing()
+void tst_TextBoxAccessible::staleOffsetsGetNothingAndChangeNothing()
 {
     QFETCH(int, offset);
     textboxaccessible::attach(m_box.get());
@@ -148,5 +148,5 @@ void TestTextBoxAccessible::staleOffsetsGetNothingAndChangeNothing()
     QVERIFY(!m_box->textCursor().hasSelection());
 }
 
-QTEST_MAIN(TestTextBoxAccessible)
+QTEST_MAIN(tst_TextBoxAccessible)
 #include "tst_textboxaccessible.moc"

@@ -6,9 +6,12 @@
 #include "common/modaldriver.h"
 #include "common/ui.h"
 
+#include "common/announcer.h"
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_Shortcuts : public QObject
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void eachKeyRunsItsCommandAndLeavesTheFocus();
     void picturesNameTheirKeys_data();
     void picturesNameTheirKeys();
+    void eachCommandSaysWhatItDid_data();
+    void eachCommandSaysWhatItDid();
     void ctrlCStillCopiesASelection();
     void escapeClosesTheHelpWindowAndNothingElse();
 };
@@ -135,6 +140,60 @@ void tst_Shortcuts::picturesNameTheirKeys()
     QCOMPARE(face->text(QAccessible::Description),
              widget->toolTip().isEmpty() ? keys
                                          : widget->toolTip() + QStringLiteral(" (") + keys + u')');
+}
+
+void tst_Shortcuts::eachCommandSaysWhatItDid_data()
+{
+    // What a screen reader hears after each command, whichever way it was given.
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("pink GO: the new first words in full")
+        << QKeySequence(Qt::CTRL | Qt::Key_1)
+        << QStringLiteral("Once upon a time there was a lighthouse");
+    QTest::newRow("lilac GO: all three words")
+        << QKeySequence(Qt::CTRL | Qt::Key_2) << QStringLiteral("lantern  lantern  lantern");
+    QTest::newRow("turquoise GO: the subject")
+        << QKeySequence(Qt::CTRL | Qt::Key_3) << QStringLiteral("A storm at sea");
+    QTest::newRow("ERASE") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)
+                           << QStringLiteral(
+                                  "Writing erased; Ctrl+Z in the typing box brings it back");
+    QTest::newRow("COPY") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)
+                          << QStringLiteral("Writing copied");
+    QTest::newRow("SAVE TO FILE, once saved")
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Writing saved to story.txt");
+    QTest::newRow("TIMER ON") << QKeySequence(Qt::CTRL | Qt::Key_T)
+                              << QStringLiteral("Timer started");
+    QTest::newRow("ZERO TIMER") << QKeySequence(Qt::CTRL | Qt::Key_0)
+                                << QStringLiteral("Timer set to zero");
+}
+
+void tst_Shortcuts::eachCommandSaysWhatItDid()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, said);
+    AppFixture app(
+        {{QStringLiteral("firstwords.txt"), "Once upon a time there was a lighthouse\r\n"},
+         {QStringLiteral("otherwords.txt"), "lantern\r\n"},
+         {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
+    writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClicks(ui.Txttypewindow, QStringLiteral("My story"));
+    auto* announcer = named<Announcer>(main, "announcer");
+    QTemporaryDir saves;
+    ModalDriver driver;
+    if (said.startsWith(QLatin1String("Writing saved")))
+        driver.expectSaveDialog(saves.path(), QStringLiteral("story.txt"));
+
+    QTest::keySequence(ui.Txttypewindow, keys);
+
+    QVERIFY_MODALS_ANSWERED(driver);
+    QCOMPARE(announcer->message(), said);
+    if (keys == QKeySequence(Qt::CTRL | Qt::Key_T)) {
+        QTest::keySequence(ui.Txttypewindow, keys);
+        QCOMPARE(announcer->message(), QStringLiteral("Timer stopped"));
+    }
 }
 
 void tst_Shortcuts::ctrlCStillCopiesASelection()

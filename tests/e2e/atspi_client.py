@@ -238,20 +238,43 @@ def check_tree(frame):
     return buttons, boxes
 
 
-def check_stopwatch(buttons):
+def check_stopwatch(app, frame):
     log("TIMER ON and TIMER OFF: one of them shows, and a Press swaps them")
-    pictures = {name: buttons[name] for name in ("Timer on", "Timer off")}
+    # Read as Orca reads them: states kept in the client's cache, which only the events the
+    # program sends bring up to date.
+    listener = Atspi.EventListener.new(lambda event: None)
+    listener.register("object:state-changed")
+    listener.register("object:children-changed")
+    app.set_cache_mask(Atspi.Cache.ALL)
 
+    # Read afresh each time: a picture that comes into view is a new accessible object, so that
+    # a screen reader reads its states anew.
+    def pictures():
+        buttons = named(by_role(frame, "push button"), "push buttons")
+        return {name: buttons[name] for name in ("Timer on", "Timer off")}
+
+    # Showing and visible, as a screen reader's flat review asks: a picture that the client had
+    # read while it was hidden must not stay invisible to it once it shows.
     def shown():
-        return sorted(name for name, picture in pictures.items() if showing(picture))
+        # The events come in here, as a screen reader's main loop takes them.
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return sorted(name for name, picture in pictures().items()
+                      if showing(picture) and has_state(picture, Atspi.StateType.VISIBLE))
 
-    for _ in range(2):
+    for _ in range(4):
         now = shown()
         if len(now) != 1:
             raise Fault(f"expected exactly one of TIMER ON and TIMER OFF showing, found {now}")
         other = ({"Timer on", "Timer off"} - set(now)).pop()
-        press(pictures[now[0]])
+        press(pictures()[now[0]])
         poll(f"{other!r} to show in place of {now[0]!r}", shown, lambda seen: seen == [other])
+    listener.deregister("object:state-changed")
+    listener.deregister("object:children-changed")
+    # The rest of the scenario reads every state from the program again.
+    app.set_cache_mask(Atspi.Cache.NONE)
+    app.clear_cache()
 
 
 def check_go(buttons, boxes, folder):
@@ -363,7 +386,8 @@ def run(argv):
     frame = main_window(app)
     if command == "main":
         buttons, boxes = check_tree(frame)
-        check_stopwatch(buttons)
+        check_stopwatch(app, frame)
+        buttons, boxes = check_tree(frame)
         check_go(buttons, boxes, args[0])
         check_erase(buttons, boxes)
         check_save_dialog(app, buttons)

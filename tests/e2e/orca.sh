@@ -13,11 +13,6 @@ e2e_init "$@"
 atspi_init
 orca_init
 
-# Everything after the first Tab needs the main window's keyboard shortcuts, its spoken
-# confirmations, suggestion boxes read in full and a stopwatch that stands quiet: set this to yes
-# once the program has them.
-WITH_SHORTCUTS=no
-
 # One entry a list, so that every draw is known, and each long enough to wrap in its box.
 first="Once upon a time there was a lighthouse keeper who could not swim"
 other="thunderstorm"
@@ -37,12 +32,6 @@ log "Tab reads the name of the next box"
 orca_keys Tab
 wait_spoken '^Other words text\.?$'
 expect_orca_focus "text | Other words"
-
-if [[ "$WITH_SHORTCUTS" != yes ]]; then
-    exit_app
-    pass
-    exit 0
-fi
 
 log "a suggestion box is read in full, not only its first line on the screen"
 wait_spoken '^Press go for suggested words to include in your writing\.?$'
@@ -66,11 +55,24 @@ orca_keys Tab Tab Tab
 wait_spoken '^Seconds text\.?$'
 expect_silence 3 "three seconds in the seconds box of a stopped stopwatch"
 
-log "ERASE says what it did"
+log "after Bugreport by its access key, Orca and the keyboard are back in the typing box"
 orca_keys shift+Tab
 wait_spoken '^Your writing text\.?$'
-type_text "A line to lose."
+type_text "A line"
+orca_keys alt+b
+wait_until 5000 "Orca to hear of the typing box again" expect_orca_focus_quietly "text | Your writing"
+type_text " to lose."
+read_box Txttypewindow
+expect_eq "the typing box after Alt+B and more typing" "$BOX" "A line to lose."
+read_box txtfirstwds
+[[ "$BOX" == "send bug reports and suggestions to  "* ]] || fail "Alt+B wrote '$BOX'"
+click_control Txttypewindow
+
+log "ERASE says what it did"
 orca_keys ctrl+shift+Delete
 wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'
 exit_discarding
+# Orca asked about the boxes all along, with offsets from text that a GO had replaced since.
+! grep -F 'QTextCursor::setPosition' "$E2E_TMP/app.log" ||
+    fail "the program warned of a text position out of range"
 pass

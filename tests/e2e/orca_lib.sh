@@ -112,6 +112,9 @@ orca_focus() {
     grep -o 'locusOfFocus: \[[^]]*\]' "$ORCA_LOG" | tail -n 1 | sed 's/^locusOfFocus: \[\(.*\)\]$/\1/'
 }
 
+# expect_orca_focus_quietly "ROLE | NAME": whether Orca believes the focus is there.
+expect_orca_focus_quietly() { [[ "$(orca_focus)" == "$1" ]]; }
+
 # expect_orca_focus "ROLE | NAME": Orca believes the focus is there.
 expect_orca_focus() {
     expect_eq "where Orca believes the focus is" "$(orca_focus)" "$1"
