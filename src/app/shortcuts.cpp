@@ -47,11 +47,11 @@ void addShortcuts(writeideas* window)
             if (!picture)
                 continue;
             // After what the tooltip says, as a screen reader would otherwise read the tooltip.
-            const QString keys = sequence.toString(QKeySequence::NativeText);
+            const QString named = sequence.toString(QKeySequence::NativeText);
             picture->setAccessibleDescription(picture->toolTip().isEmpty()
-                                                  ? keys
+                                                  ? named
                                                   : picture->toolTip() + QStringLiteral(" (") +
-                                                        keys + u')');
+                                                        named + u')');
         }
     }
 }

@@ -45,7 +45,7 @@ QuitOnSignal::QuitOnSignal(std::function<void()> beforeQuit, QObject* parent)
     sigemptyset(&action.sa_mask);
     // A second signal while the first is still being handled takes the system's way and ends
     // the program, should it hang on the way out.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = int(SA_RESTART | SA_RESETHAND);
     for (std::size_t i = 0; i < handled.size(); ++i)
         ::sigaction(handled[i], &action, &previous[i]);
 }
