@@ -13,6 +13,7 @@
 #include "common/picturebutton.h"
 #include "common/screenreader.h"
 #include "common/windowslot.h"
+#include "draft/draftboxes.h"
 #include "draft/draftkeeper.h"
 #include "help/menucommands.h"
 #include "pad/writingpad.h"
@@ -62,13 +63,23 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     // program ask; where it does not, the program ends as it would have.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (m_pad->hasUnsavedWriting() && manager.allowsInteraction()) {
-            if (confirmLeaving())
+            if (confirmLeaving()) {
+                m_letGo = true;
                 manager.release();
-            else
+            } else {
                 manager.cancel();
+            }
         }
     });
 #endif
+    // The session ends the program once it has asked; the writing the user let go then keeps no
+    // draft, unless it changed after the question.
+    connect(Txttypewindow->document(), &QTextDocument::contentsChanged, this,
+            [this] { m_letGo = false; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_letGo || !m_pad->hasUnsavedWriting())
+            m_draft->discard();
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -198,31 +209,16 @@ void writeideas::showAfterSplash()
 
 void writeideas::bringBackDraft()
 {
-    const std::optional<DraftKeeper::BroughtBack> back = m_draft->recover();
-    if (!back)
-        return;
-    auto* box = new QMessageBox(QMessageBox::Information, appinfo::name, back->message,
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("draftBroughtBack"));
-    box->open();
+    if (const std::optional<DraftKeeper::BroughtBack> back = m_draft->recover())
+        draftboxes::showBroughtBack(this, back->message);
 }
 
 void writeideas::showDraftWarning(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(message));
+    // The box never takes the keyboard; a screen reader hears it here.
     m_announcer->announce(message);
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, this);
-    // It may come up in the middle of a sentence: the keys typed next still go to the writing,
-    // so the box never takes the keyboard, not even from a window manager that would give it.
-    // It is closed with the mouse; a screen reader hears it.
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("draftProblem"));
-    box->show();
+    draftboxes::showWarning(this, message);
 }
 
 void writeideas::keepDraftForNextStart()

@@ -79,8 +79,8 @@ private:
     // Saves the writing through the save dialog; true when it was written.
     bool saveWriting();
     void bringBackDraft();
-    // A draft that cannot be kept: a line on standard error, and a box that leaves the keyboard
-    // where it is.
+    // A draft that cannot be kept: a line on standard error, spoken, and a box that leaves the
+    // keyboard where it is.
     void showDraftWarning(const QString& message);
     void endProgram();
 
@@ -120,4 +120,6 @@ private:
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* m_announcer = nullptr;
     bool m_problemsShown = false;
+    // The leaving question was answered, and the writing has not changed since.
+    bool m_letGo = false;
 };

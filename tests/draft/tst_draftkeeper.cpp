@@ -7,6 +7,7 @@
 #include "draft/draftkeeper.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -95,8 +96,11 @@ void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
 
     type(box, QStringLiteral("a"));
     QVERIFY(pause->isActive() && longest->isActive());
-    // Some time passes; the next keystroke starts the pause again, never the longest wait.
-    QTRY_VERIFY(longest->remainingTime() <= 29900);
+    // Some time passes, with no event handled meanwhile, so that no timer can go off on a busy
+    // machine that would be slow to come back; the next keystroke starts the pause again, never
+    // the longest wait.
+    QThread::msleep(150);
+    QVERIFY(longest->remainingTime() <= 29900);
     const int pauseLeft = pause->remainingTime();
     type(box, QStringLiteral("b"));
     QVERIFY2(pause->remainingTime() > pauseLeft, "a keystroke must start the pause again");

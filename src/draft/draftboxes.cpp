@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "draft/draftboxes.h"
+
+#include "common/appinfo.h"
+
+#include <QMessageBox>
+
+namespace draftboxes {
+
+void showBroughtBack(QWidget* window, const QString& message)
+{
+    auto* box =
+        new QMessageBox(QMessageBox::Information, appinfo::name, message, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("draftBroughtBack"));
+    box->open();
+}
+
+void showWarning(QWidget* window, const QString& message)
+{
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, window);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("draftProblem"));
+    box->show();
+}
+
+} // namespace draftboxes

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QString;
+class QWidget;
+
+// The boxes in which the kept draft speaks to the user, over the window given.
+namespace draftboxes {
+
+// That the writing of a run that ended without saving is back in the typing box. It waits for
+// OK without holding up the caller.
+void showBroughtBack(QWidget* window, const QString& message);
+
+// That no draft can be kept. It may come up in the middle of a sentence, so it never takes the
+// keyboard, not even from a window manager that would give it: the keys typed next still go to
+// the writing. It is closed with the mouse.
+void showWarning(QWidget* window, const QString& message);
+
+} // namespace draftboxes
