@@ -19,7 +19,7 @@ USER_HOME="$E2E_TMP/user-home"
 USER_RUNTIME="$E2E_TMP/user-runtime"
 mkdir -m 700 "$USER_HOME" "$USER_RUNTIME"
 chown "$USER_ID:$GROUP_ID" "$USER_HOME" "$USER_RUNTIME" "$WORK"
-# Where the XDG Base Directory specification puts it when XDG_STATE_HOME is not set.
+# Where the XDG base directory rules put it when XDG_STATE_HOME is not set.
 STATE="$USER_HOME/.local/state/brellin"
 
 write_list firstwords.txt "alpha"
