@@ -298,8 +298,11 @@ void writeideas::Imgwatchoff_Click()
 }
 void writeideas::Imgzero_Click()
 {
+    // TIMER ON comes back only where TIMER OFF was showing.
+    const bool wasRunning = m_stopwatch->isRunning();
     m_stopwatch->zero();
-    screenreader::renew(Imgwatch);
+    if (wasRunning)
+        screenreader::renew(Imgwatch);
     m_announcer->announce(QStringLiteral("Timer set to zero"));
 }
 void writeideas::mnuhelp_Click()
