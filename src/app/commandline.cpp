@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "app/commandtable.h"
+#include "app/keylist.h"
 #include "common/appinfo.h"
 #include "suggest/listlookup.h"
 
@@ -65,17 +67,11 @@ void printHelp()
                 qPrintable(own), qPrintable(shipped), qPrintable(own));
     printWrapped(QStringLiteral("The kinds: ") + QLatin1StringView(BRELLIN_KINDS) + u'.');
     std::printf("\n"
-                "Keys in the main window:\n"
-                "  Ctrl+1, Ctrl+2, Ctrl+3  GO: first words, other words, subjects\n"
-                "  Ctrl+S                  SAVE TO FILE\n"
-                "  Ctrl+Shift+C            COPY (Ctrl+C copies a selection, as anywhere)\n"
-                "  Ctrl+T                  TIMER ON, or TIMER OFF when the stopwatch runs\n"
-                "  Ctrl+0                  ZERO TIMER\n"
-                "  Ctrl+Shift+Delete       ERASE (Ctrl+Z in the typing box brings it back)\n"
-                "  F1                      Help; Escape closes the help window\n"
-                "  Ctrl+Q                  EXIT\n"
-                "\n"
-                "  -h, --help     show this help and exit\n"
+                "Keys in the main window, wherever the focus is:\n"
+                "%s"
+                "\n",
+                qPrintable(keylist::text(mainWindowCommands())));
+    std::printf("  -h, --help     show this help and exit\n"
                 "      --version  show the version and exit\n");
 }
 

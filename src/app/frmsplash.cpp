@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmsplash.h"
 
-#include "app/writeideas.h"
 #include "common/fonts.h"
 #include "common/windowslot.h"
 
@@ -149,7 +148,7 @@ void frmSplash::dismiss()
     close();
     markUnloaded();
 
-    WindowSlot<writeideas>::get()->showAfterSplash();
+    Q_EMIT dismissed();
 
     if (WindowSlot<frmSplash>::peek() == this)
         WindowSlot<frmSplash>::release();

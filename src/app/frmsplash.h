@@ -11,7 +11,8 @@
 class QLabel;
 
 // The splash window: the artwork and "FREEWARE" on a small window without a title bar. A click
-// anywhere on it or a character key hands over to the main window.
+// anywhere on it or a character key hands over to the main window, which listens for
+// dismissed().
 class frmSplash : public QWidget, public Form
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
 
     // Lets the window system map and paint the splash before the caller goes on with slow work.
     void waitUntilPainted();
+
+Q_SIGNALS:
+    // The splash has closed: the main window comes up now.
+    void dismissed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

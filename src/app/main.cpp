@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/writeideas.h"
 #include "common/appinfo.h"
+#include "common/errorline.h"
 #include "common/form.h"
 #include "common/windowslot.h"
 #include "draft/quitonsignal.h"
@@ -10,10 +11,11 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
+    // A logout, a shutdown, a closed terminal or Ctrl+C ends the program through its one way
+    // out, whenever it comes: the signals are caught from the first line on.
+    QuitOnSignal::catchSignals();
     if (answerCommandLine(argc, argv))
         return 0;
 
@@ -22,15 +24,20 @@ int main(int argc, char** argv)
     // manager's "open with" say, the program has no use for, but it still starts.
     QApplication app(argc, argv);
     for (int i = 1; i < argc; ++i)
-        std::fprintf(stderr, "%s: ignoring the argument '%s': Brellin takes no arguments\n",
-                     appinfo::name.data(), argv[i]);
+        printErrorLine(QStringLiteral("ignoring the argument '%1': Brellin takes no arguments")
+                           .arg(QString::fromLocal8Bit(argv[i])));
     QApplication::setApplicationName(appinfo::name);
     QApplication::setApplicationVersion(appinfo::version);
     QApplication::setOrganizationName(appinfo::name);
     QApplication::setDesktopFileName(QStringLiteral("org.brellin.Brellin"));
     // Windows come and go during the hand-over from the splash; the program ends by its own
-    // EXIT, never because no window happens to be visible.
+    // way out, never because no window happens to be visible.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A signal that came before there was a window has nothing to keep: it ends the program
+    // before anything shows.
+    if (const int signal = QuitOnSignal::takeCaught())
+        return 128 + signal;
 
     // The small sizes only: every size here is decoded, and sent to the X server with each new
     // window, before the splash can show; desktops take the large ones from the installed icon
@@ -41,9 +48,11 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     writeideas* window = WindowSlot<writeideas>::get();
-    // A logout, a shutdown, a closed terminal or Ctrl+C ends the program at once, but the writing
-    // is kept as a draft first, for the next start to bring back.
-    QuitOnSignal quit([window] { window->keepDraftForNextStart(); });
+    QuitOnSignal quit([window](int signal) { window->endOnSignal(signal); });
     loadForm(window);
+    // The start-up runs event loops of its own while the splash is painted; a signal handled in
+    // one of them has ended the program already, and the main loop must not start afresh.
+    if (window->hasEnded())
+        return window->exitCode();
     return app.exec();
 }

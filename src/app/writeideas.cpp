@@ -3,13 +3,14 @@
 #include "app/writeideas.h"
 
 #include "app/board.h"
+#include "app/commands.h"
 #include "app/controltable.h"
 #include "app/frmsplash.h"
 #include "app/menubarstyle.h"
-#include "app/shortcuts.h"
+#include "app/wayout.h"
 #include "common/announcer.h"
 #include "common/appinfo.h"
-#include "common/fonts.h"
+#include "common/errorline.h"
 #include "common/picturebutton.h"
 #include "common/screenreader.h"
 #include "common/windowslot.h"
@@ -20,24 +21,17 @@
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSessionManager>
 #include <QTextDocument>
 #include <QTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
-#include <vector>
 
 writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
 {
@@ -47,62 +41,22 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    createMenus();
+    auto* style = new MenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     createControls();
     createFeatures();
-    connectHandlers();
-    addShortcuts(this);
+    installCommands(this, m_features, mainWindowCommands());
+    connect(menuBar(), &QMenuBar::triggered, this, [this] { screenreader::retellFocus(this); });
+    connectSession();
 
     // The design size and place, for whenever the window is not maximised: a client area of
     // 900 x 573 under the menu bar, its left edge 21 pixels off the screen, 42 pixels down.
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(-21, 42, 900, 573 + menuHeight);
-
-#if QT_CONFIG(sessionmanager)
-    // Logging out with unsaved writing asks as EXIT does, where the session manager lets the
-    // program ask; where it does not, the program ends as it would have.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        if (m_pad->hasUnsavedWriting() && manager.allowsInteraction()) {
-            if (confirmLeaving()) {
-                m_letGo = true;
-                manager.release();
-            } else {
-                manager.cancel();
-            }
-        }
-    });
-#endif
-    // The session ends the program once it has asked; the writing the user let go then keeps no
-    // draft, unless it changed after the question.
-    connect(Txttypewindow->document(), &QTextDocument::contentsChanged, this,
-            [this] { m_letGo = false; });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (m_letGo || !m_pad->hasUnsavedWriting())
-            m_draft->discard();
-    });
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &writeideas::Timer1_Timer);
-    Timer1->start();
 }
 
 writeideas::~writeideas() = default;
-
-void writeideas::createMenus()
-{
-    auto* style = new MenuBarStyle;
-    style->setParent(menuBar());
-    menuBar()->setStyle(style);
-    // Three commands straight on the menu bar, no submenus; the ampersands give Alt+H, B and A.
-    mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnubugreport = menuBar()->addAction(QStringLiteral("&Bugreport"));
-    mnuabout = menuBar()->addAction(QStringLiteral("&About"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
-    mnubugreport->setObjectName(QStringLiteral("mnubugreport"));
-    mnuabout->setObjectName(QStringLiteral("mnuabout"));
-}
 
 void writeideas::createControls()
 {
@@ -152,39 +106,42 @@ void writeideas::createControls()
 
 void writeideas::createFeatures()
 {
-    m_suggester = new Suggester(txtfirstwds, txtkeyword, txtsuggest, this);
-    m_pad = new WritingPad(Txttypewindow, this);
-    m_stopwatch = new Stopwatch(Txthours, txtmins, txtseconds, Imgwatch, Imgwatchoff, this);
-    m_menu = new MenuCommands(txtfirstwds, this);
-    m_draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
-    m_announcer = new Announcer(this);
-    connect(m_draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    Features& f = m_features;
+    f.window = this;
+    f.suggester = new Suggester(txtfirstwds, txtkeyword, txtsuggest, this);
+    f.pad = new WritingPad(Txttypewindow, this);
+    f.stopwatch = new Stopwatch(Txthours, txtmins, txtseconds, Imgwatch, Imgwatchoff, this);
+    f.menu = new MenuCommands(txtfirstwds, this);
+    f.draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
+    f.wayOut = new WayOut(this, f.pad, f.draft);
+    f.announcer = new Announcer(this);
+    connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
 }
 
-void writeideas::connectHandlers()
+void writeideas::connectSession()
 {
-    connect(Imgexit, &PictureButton::clicked, this, &writeideas::Imgexit_Click);
-    connect(Imggopink, &PictureButton::clicked, this, &writeideas::Imggopink_Click);
-    connect(Imggolilac, &PictureButton::clicked, this, &writeideas::Imggolilac_Click);
-    connect(Imggoblue, &PictureButton::clicked, this, &writeideas::Imggoblue_Click);
-    connect(Imgerase, &PictureButton::clicked, this, &writeideas::Imgerase_Click);
-    connect(Imgcopy, &PictureButton::clicked, this, &writeideas::Imgcopy_Click);
-    connect(Imgsave, &PictureButton::clicked, this, &writeideas::Imgsave_Click);
-    connect(Imgwatch, &PictureButton::clicked, this, &writeideas::Imgwatch_Click);
-    connect(Imgwatchoff, &PictureButton::clicked, this, &writeideas::Imgwatchoff_Click);
-    connect(Imgzero, &PictureButton::clicked, this, &writeideas::Imgzero_Click);
-    connect(mnuhelp, &QAction::triggered, this, &writeideas::mnuhelp_Click);
-    connect(mnubugreport, &QAction::triggered, this, &writeideas::mnubugreport_Click);
-    connect(mnuabout, &QAction::triggered, this, &writeideas::mnuabout_Click);
-    connect(menuBar(), &QMenuBar::triggered, this, [this] { screenreader::retellFocus(this); });
+#if QT_CONFIG(sessionmanager)
+    // A logout asks as EXIT does where the session manager lets the program ask; either way the
+    // session then closes the window, which goes by the answer.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) {
+            m_features.wayOut->leave(WayOut::Ending::LogoutSilent);
+        } else if (m_features.wayOut->leave(WayOut::Ending::LogoutAsking)) {
+            manager.release();
+        } else {
+            manager.cancel();
+        }
+    });
+#endif
 }
 
 void writeideas::Form_Load()
 {
     showsplash();
-    m_stopwatch->stop();
-    m_suggester->setGap(QStringLiteral("  "));
-    m_suggester->writePrompts();
+    m_features.stopwatch->stop();
+    m_features.suggester->setGap(QStringLiteral("  "));
+    m_features.suggester->writePrompts();
     grabfirstword();
     grabotherword();
     grabsuggs();
@@ -193,6 +150,7 @@ void writeideas::Form_Load()
 void writeideas::showsplash()
 {
     frmSplash* splash = WindowSlot<frmSplash>::get();
+    connect(splash, &frmSplash::dismissed, this, &writeideas::showAfterSplash);
     showForm(splash, splash);
     splash->waitUntilPainted();
     hide();
@@ -200,188 +158,134 @@ void writeideas::showsplash()
 
 void writeideas::showAfterSplash()
 {
+    if (hasEnded())
+        return;
     txtfirstwds->setFocus();
     showForm(this, this, true);
     // Once the window is up, so that the splash is never kept waiting on the disk.
-    m_draft->checkFolder();
+    m_features.draft->checkFolder();
     bringBackDraft();
 }
 
 void writeideas::bringBackDraft()
 {
-    if (const std::optional<DraftKeeper::BroughtBack> back = m_draft->recover())
+    if (const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover())
         draftboxes::showBroughtBack(this, back->message);
 }
 
 void writeideas::showDraftWarning(const QString& message)
 {
-    std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(message));
+    printErrorLine(message);
     // The box never takes the keyboard; a screen reader hears it here.
-    m_announcer->announce(message);
+    m_features.announcer->announce(message);
     draftboxes::showWarning(this, message);
 }
 
 void writeideas::keepDraftForNextStart()
 {
-    m_draft->release();
+    m_features.draft->release();
+}
+
+void writeideas::endOnSignal(int signal)
+{
+    m_features.wayOut->leave(WayOut::Ending::Signal, signal);
+}
+
+bool writeideas::hasEnded() const
+{
+    return m_features.wayOut->hasEnded();
+}
+
+int writeideas::exitCode() const
+{
+    return m_features.wayOut->exitCode();
 }
 
 void writeideas::grabfirstword()
 {
-    m_suggester->grabfirstword();
+    m_features.suggester->grabfirstword();
 }
 void writeideas::grabotherword()
 {
-    m_suggester->grabotherword();
+    m_features.suggester->grabotherword();
 }
 void writeideas::grabsuggs()
 {
-    m_suggester->grabsuggs();
+    m_features.suggester->grabsuggs();
 }
 void writeideas::Imggopink_Click()
 {
-    m_suggester->drawFirstWords();
-    m_announcer->announce(txtfirstwds->toPlainText());
+    m_features.suggester->drawFirstWords();
 }
 void writeideas::Imggolilac_Click()
 {
-    m_suggester->drawOtherWords();
-    m_announcer->announce(txtkeyword->toPlainText());
+    m_features.suggester->drawOtherWords();
 }
 void writeideas::Imggoblue_Click()
 {
-    m_suggester->drawSubject();
-    m_announcer->announce(txtsuggest->toPlainText());
+    m_features.suggester->drawSubject();
 }
 void writeideas::Imgerase_Click()
 {
     // The draft keeps the writing as it was just before it went.
-    m_draft->flush();
-    m_pad->erase();
-    m_announcer->announce(
-        QStringLiteral("Writing erased; Ctrl+Z in the typing box brings it back"));
+    m_features.draft->flush();
+    m_features.pad->erase();
 }
 void writeideas::Imgcopy_Click()
 {
-    m_pad->copy();
-    m_announcer->announce(QStringLiteral("Writing copied"));
+    m_features.pad->copy();
 }
 void writeideas::Imgsave_Click()
 {
-    saveWriting();
-}
-
-bool writeideas::saveWriting()
-{
-    if (!m_pad->save())
-        return false;
-    m_draft->markSaved();
-    m_announcer->announce(
-        QStringLiteral("Writing saved to %1").arg(QFileInfo(m_pad->savename()).fileName()));
-    return true;
+    m_features.pad->save();
 }
 void writeideas::Timer1_Timer()
 {
-    m_stopwatch->tick();
+    m_features.stopwatch->tick();
 }
 void writeideas::Imgwatch_Click()
 {
-    m_stopwatch->start();
+    m_features.stopwatch->start();
     screenreader::renew(Imgwatchoff);
-    m_announcer->announce(QStringLiteral("Timer started"));
 }
 void writeideas::Imgwatchoff_Click()
 {
-    m_stopwatch->stop();
+    m_features.stopwatch->stop();
     screenreader::renew(Imgwatch);
-    m_announcer->announce(QStringLiteral("Timer stopped"));
 }
 void writeideas::Imgzero_Click()
 {
     // TIMER ON comes back only where TIMER OFF was showing.
-    const bool wasRunning = m_stopwatch->isRunning();
-    m_stopwatch->zero();
+    const bool wasRunning = m_features.stopwatch->isRunning();
+    m_features.stopwatch->zero();
     if (wasRunning)
         screenreader::renew(Imgwatch);
-    m_announcer->announce(QStringLiteral("Timer set to zero"));
 }
 void writeideas::mnuhelp_Click()
 {
-    m_menu->help();
+    m_features.menu->help();
 }
 void writeideas::mnubugreport_Click()
 {
-    m_menu->bugreport();
+    m_features.menu->bugreport();
 }
 void writeideas::mnuabout_Click()
 {
-    m_menu->about();
+    m_features.menu->about();
 }
-
-void writeideas::toggleTimer()
-{
-    if (m_stopwatch->isRunning())
-        Imgwatchoff_Click();
-    else
-        Imgwatch_Click();
-}
-
 void writeideas::Imgexit_Click()
 {
-    if (confirmLeaving())
-        endProgram();
-}
-
-bool writeideas::confirmLeaving()
-{
-    if (!m_pad->hasUnsavedWriting())
-        return true;
-    // With the box emptied there is nothing to save: Save would write an empty file and end the
-    // program, and the writing that Ctrl+Z could still bring back would be gone.
-    const bool empty = Txttypewindow->document()->isEmpty();
-    QMessageBox box(QMessageBox::Warning, appinfo::name,
-                    QStringLiteral("Your writing has not been saved."),
-                    empty ? QMessageBox::Discard | QMessageBox::Cancel
-                          : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    this);
-    box.setInformativeText(
-        empty ? QStringLiteral(
-                    "The typing box is empty now; Ctrl+Z in it brings back what was there.")
-              : QStringLiteral("Save it before Brellin closes?"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.setObjectName(QStringLiteral("unsavedWriting"));
-    switch (box.exec()) {
-    case QMessageBox::Save:
-        return saveWriting();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void writeideas::endProgram()
-{
-    // Whatever was in the box is saved, or the user chose to let it go: no draft stays.
-    m_draft->discard();
-    // Every window goes at once; nothing more is asked and nothing runs on the way out.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->hide();
-    QCoreApplication::exit(0);
+    m_features.wayOut->leave(WayOut::Ending::Exit);
 }
 
 void writeideas::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window from its title bar ends the program as EXIT does, so that it
-    // never runs on without a main window.
-    if (!confirmLeaving()) {
+    // The title bar's close button, Alt+F4 and the close that ends a session end the program as
+    // EXIT does, so that it never runs on without a main window.
+    if (m_features.wayOut->leave(WayOut::Ending::Close))
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    event->accept();
-    endProgram();
 }
 
 void writeideas::showEvent(QShowEvent* event)
@@ -390,8 +294,8 @@ void writeideas::showEvent(QShowEvent* event)
     // The boxes were filled while the window was hidden, which a screen reader may have read
     // as it was then.
     QTimer::singleShot(0, board, [this] { screenreader::renew(board); });
-    if (!m_problemsShown && !m_suggester->loadProblems().isEmpty()) {
+    if (!m_problemsShown && !m_features.suggester->loadProblems().isEmpty()) {
         m_problemsShown = true;
-        QTimer::singleShot(0, m_suggester, &Suggester::showLoadProblems);
+        QTimer::singleShot(0, m_features.suggester, &Suggester::showLoadProblems);
     }
 }

@@ -2,28 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/features.h"
 #include "common/form.h"
 
 #include <QMainWindow>
 
-class Announcer;
 class Board;
-class DraftKeeper;
-class MenuCommands;
 class PictureButton;
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimer;
-class Stopwatch;
-class Suggester;
-class WritingPad;
 
-// The main window: it builds the board of controls from its table and the menu bar, owns the
-// features that the controls work (the ideas, the writing pad, the stopwatch, the menu
-// commands), and hands every click on to them. The controls keep their object names, so that
-// tests and assistive technology find them by name.
+// The main window: it builds the board of controls from its table, owns the features that the
+// controls work (the ideas, the writing pad, the stopwatch, the menu commands, the kept draft,
+// the announcer and the way out), and makes its commands, menu items and keys from the command
+// table. The handlers keep the names of their controls and events and hand on to the features.
+// The controls keep their object names, so that tests and assistive technology find them.
 class writeideas : public QMainWindow, public Form
 {
     Q_OBJECT
@@ -34,7 +28,7 @@ public:
 
     void Form_Load() override;
 
-    // Handlers, one a control and event.
+    // Handlers, one a control and event; the command table runs them.
     void Imgexit_Click();
     void Imggopink_Click();
     void Imggolilac_Click();
@@ -50,15 +44,15 @@ public:
     void mnubugreport_Click();
     void mnuabout_Click();
 
-    // TIMER ON or TIMER OFF, whichever is showing: the keyboard's way to both.
-    void toggleTimer();
-
-    // The splash hands over here: the main window comes up maximised, the first box in focus,
-    // and a draft left by a run that ended without saving comes back into the typing box.
-    void showAfterSplash();
+    // A signal ends the program through the way out: the draft is kept, nothing is asked.
+    void endOnSignal(int signal);
+    // Whether the program has ended, and with what status: main() asks, for an ending that
+    // comes before its event loop runs.
+    bool hasEnded() const;
+    int exitCode() const;
 
     // Ends the window's part as a crash would, but for its draft: the writing not yet kept is
-    // written, and the draft stays for the next start. For a signal that ends the program.
+    // written, and the draft stays for the next start.
     void keepDraftForNextStart();
 
 protected:
@@ -66,23 +60,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void createMenus();
     void createControls();
     void createFeatures();
-    void connectHandlers();
+    void connectSession();
     void showsplash();
     void grabfirstword();
     void grabotherword();
     void grabsuggs();
-    // Asks before unsaved writing goes: true when the program may end.
-    bool confirmLeaving();
-    // Saves the writing through the save dialog; true when it was written.
-    bool saveWriting();
+    // The splash hands over here: the main window comes up maximised, the first box in focus,
+    // and a draft left by a run that ended without saving comes back into the typing box.
+    void showAfterSplash();
     void bringBackDraft();
     // A draft that cannot be kept: a line on standard error, spoken, and a box that leaves the
     // keyboard where it is.
     void showDraftWarning(const QString& message);
-    void endProgram();
 
     Board* board = nullptr;
     QLineEdit* Txthours = nullptr;
@@ -107,19 +98,7 @@ private:
     QLabel* Lblsug = nullptr;
     QLabel* Lblkeywds = nullptr;
     QLabel* Lblfirstwds = nullptr;
-    QTimer* Timer1 = nullptr;
-    QAction* mnuhelp = nullptr;
-    QAction* mnubugreport = nullptr;
-    QAction* mnuabout = nullptr;
 
-    Suggester* m_suggester = nullptr;
-    WritingPad* m_pad = nullptr;
-    Stopwatch* m_stopwatch = nullptr;
-    MenuCommands* m_menu = nullptr;
-    DraftKeeper* m_draft = nullptr;
-    // Says what a command did, for a screen reader, while the focus stays where it is.
-    Announcer* m_announcer = nullptr;
+    Features m_features;
     bool m_problemsShown = false;
-    // The leaving question was answered, and the writing has not changed since.
-    bool m_letGo = false;
 };

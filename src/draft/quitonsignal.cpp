@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/quitonsignal.h"
 
-#include <QCoreApplication>
+#include "common/errorline.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -16,7 +17,6 @@ namespace {
 constexpr std::array handled{SIGTERM, SIGHUP, SIGINT};
 // The pipe's two ends; the handler sees only the write end.
 int wakeFds[2] = {-1, -1};
-struct sigaction previous[handled.size()];
 
 extern "C" void onSignal(int number)
 {
@@ -29,45 +29,46 @@ extern "C" void onSignal(int number)
 
 } // namespace
 
-QuitOnSignal::QuitOnSignal(std::function<void()> beforeQuit, QObject* parent)
-    : QObject(parent), m_beforeQuit(std::move(beforeQuit))
+void QuitOnSignal::catchSignals()
 {
-    Q_ASSERT(wakeFds[0] < 0);
+    if (wakeFds[0] >= 0)
+        return;
     if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("Cannot watch for signals: %s", qPrintable(qt_error_string(errno)));
+        printErrorLine(QStringLiteral("cannot watch for signals: %1").arg(qt_error_string(errno)));
         return;
     }
-    m_notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::woken);
-
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // A second signal while the first is still being handled takes the system's way and ends
-    // the program, should it hang on the way out.
     action.sa_flags = int(SA_RESTART | SA_RESETHAND);
-    for (std::size_t i = 0; i < handled.size(); ++i)
-        ::sigaction(handled[i], &action, &previous[i]);
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int number : handled) {
+        ::sigaction(number, &action, nullptr);
+        sigaddset(&caught, number);
+    }
+    // A signal sent while they were blocked arrives here, and is handled as any other.
+    ::sigprocmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
-QuitOnSignal::~QuitOnSignal()
+int QuitOnSignal::takeCaught()
 {
-    if (!m_notifier)
+    unsigned char byte = 0;
+    return wakeFds[0] >= 0 && ::read(wakeFds[0], &byte, 1) == 1 ? int(byte) : 0;
+}
+
+QuitOnSignal::QuitOnSignal(std::function<void(int)> onSignal, QObject* parent)
+    : QObject(parent), m_onSignal(std::move(onSignal))
+{
+    catchSignals();
+    if (wakeFds[0] < 0)
         return;
-    for (std::size_t i = 0; i < handled.size(); ++i)
-        ::sigaction(handled[i], &previous[i], nullptr);
-    delete m_notifier;
-    ::close(wakeFds[0]);
-    ::close(wakeFds[1]);
-    wakeFds[0] = wakeFds[1] = -1;
+    m_notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::woken);
 }
 
 void QuitOnSignal::woken()
 {
-    unsigned char byte = 0;
-    if (::read(wakeFds[0], &byte, 1) != 1)
-        return;
-    if (m_beforeQuit)
-        m_beforeQuit();
-    QCoreApplication::exit(128 + byte);
+    if (const int number = takeCaught(); number != 0 && m_onSignal)
+        m_onSignal(number);
 }

@@ -8,22 +8,30 @@
 
 class QSocketNotifier;
 
-// Ends the program on SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, a closed terminal,
-// Ctrl+C) the orderly way: the handler only wakes the event loop through a pipe, and there the
-// given function runs (the draft is written) before the event loop exits with 128 + the signal's
-// number. A second signal of the same kind ends the program at once. One at a time.
+// SIGTERM, SIGHUP and SIGINT (a logout, a shutdown, a closed terminal, Ctrl+C) end the program
+// the orderly way, whenever they come. The handler only writes the signal's number into a pipe;
+// the program reads it there, from the event loop or, before the loop runs, by asking. A second
+// signal of the same kind while the first is handled takes the system's way and ends the
+// program at once, should it hang on the way out.
 class QuitOnSignal : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit QuitOnSignal(std::function<void()> beforeQuit, QObject* parent = nullptr);
-    // Puts the signals' earlier handling back.
-    ~QuitOnSignal() override;
+    // From the first line of main(): the signals are caught from here on, also where whoever
+    // started the program had blocked them.
+    static void catchSignals();
+    // The number of a signal caught and not yet handed on, or 0: for the start, before the
+    // event loop can hand it on.
+    static int takeCaught();
+
+    // Once the application exists: hands each signal caught to the function, from the event
+    // loop, a signal caught earlier included.
+    explicit QuitOnSignal(std::function<void(int)> onSignal, QObject* parent = nullptr);
 
 private:
     void woken();
 
-    std::function<void()> m_beforeQuit;
+    std::function<void(int)> m_onSignal;
     QSocketNotifier* m_notifier = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "pad/writingpad.h"
 
 #include "common/appinfo.h"
+#include "common/errorline.h"
 #include "common/typedtext.h"
 #include "pad/oneheadericon.h"
 #include "pad/savefolder.h"
@@ -17,12 +18,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cstdio>
-
 WritingPad::WritingPad(QPlainTextEdit* box, QWidget* window)
     : QObject(window), m_box(box), m_window(window)
 {
     setObjectName(QStringLiteral("pad"));
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) {
+                if (removed != 0 || added != 0)
+                    Q_EMIT writingChanged();
+            });
 }
 
 void WritingPad::erase()
@@ -45,6 +49,11 @@ bool WritingPad::hasUnsavedWriting() const
     // box that was emptied counts too, since Ctrl+Z can still bring back what was in it; a box
     // that never held anything does not.
     return m_box->document()->isModified();
+}
+
+bool WritingPad::isEmpty() const
+{
+    return m_box->document()->isEmpty();
 }
 
 QFileDialog* WritingPad::CommonDialog1()
@@ -75,6 +84,7 @@ bool WritingPad::save()
     // A cancelled dialog reports no name, whatever name it still shows, so a cancel never
     // rewrites an earlier file.
     m_savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    m_lastSaveWrote = false;
     if (m_savename.isEmpty())
         return false;
 
@@ -85,11 +95,12 @@ bool WritingPad::save()
         dialog->selectFile(m_savename);
         // What the box holds now is safe on disk; a change from here on makes it unsaved again.
         m_box->document()->setModified(false);
+        m_lastSaveWrote = true;
+        Q_EMIT saved(m_savename);
         return true;
     }
     const QString name = QDir::toNativeSeparators(m_savename);
-    std::fprintf(stderr, "%s: could not save %s: %s\n", appinfo::name.data(), qPrintable(name),
-                 qPrintable(reason));
+    printErrorLine(QStringLiteral("could not save %1: %2").arg(name, reason));
     QMessageBox box(QMessageBox::Warning, appinfo::name,
                     QStringLiteral("Your writing could not be saved to %1.").arg(name),
                     QMessageBox::Ok, m_window);

@@ -27,18 +27,30 @@ public:
     // Saves the writing under a name chosen in the save dialog; true when it was written. A
     // failure is reported in a warning box and on standard error, and the box keeps its text.
     bool save();
+    // Whether the last save wrote its file; false after a cancel or a failure.
+    bool lastSaveWrote() const { return m_lastSaveWrote; }
 
     // Whether the box holds writing, or held writing that Ctrl+Z can still bring back, that
     // differs from what was last saved. A box that never held anything has none.
     bool hasUnsavedWriting() const;
+    // Whether the box holds no text at all.
+    bool isEmpty() const;
     // The name the last save was asked to write, empty after a cancelled dialog.
     QString savename() const { return m_savename; }
 
     QFileDialog* CommonDialog1();
+
+Q_SIGNALS:
+    // The writing is safe in this file, as the box holds it now.
+    void saved(const QString& path);
+    // Characters were typed, removed or replaced in the box; a change of their look alone is
+    // none.
+    void writingChanged();
 
 private:
     QPlainTextEdit* m_box;
     QWidget* m_window;
     QFileDialog* m_dialog = nullptr;
     QString m_savename;
+    bool m_lastSaveWrote = false;
 };

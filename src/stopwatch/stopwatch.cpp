@@ -5,13 +5,18 @@
 #include "stopwatch/tick.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 Stopwatch::Stopwatch(QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds, QWidget* onPicture,
                      QWidget* offPicture, QObject* parent)
     : QObject(parent), m_hours(hours), m_minutes(minutes), m_seconds(seconds),
-      m_onPicture(onPicture), m_offPicture(offPicture)
+      m_onPicture(onPicture), m_offPicture(offPicture), Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("stopwatch"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &Stopwatch::tick);
+    Timer1->start();
 }
 
 namespace {

@@ -6,11 +6,13 @@
 #include <QtGlobal>
 
 class QLineEdit;
+class QTimer;
 class QWidget;
 
 // The stopwatch: hours, minutes and seconds counted on the one-second tick while it runs, shown
 // in three boxes, and the TIMER ON and TIMER OFF pictures that share one place, only the one that
-// does something now showing.
+// does something now showing. Its one-second timer, Timer1, ticks from the moment it is made to
+// the end of the program, whether the stopwatch runs or not.
 class Stopwatch : public QObject
 {
     Q_OBJECT
@@ -50,5 +52,6 @@ private:
     QLineEdit* m_seconds;
     QWidget* m_onPicture;
     QWidget* m_offPicture;
+    QTimer* Timer1;
     State m_state;
 };

@@ -3,14 +3,13 @@
 #include "suggest/suggester.h"
 
 #include "common/appinfo.h"
+#include "common/errorline.h"
 #include "suggest/listlookup.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-
-#include <cstdio>
 
 namespace {
 
@@ -65,7 +64,20 @@ void Suggester::loadList(const char* fileName, wordlist::Slots& list, int& count
     if (problem.isEmpty())
         return;
     m_loadProblems.append(problem);
-    std::fprintf(stderr, "%s: %s\n", appinfo::name.data(), qPrintable(problem));
+    printErrorLine(problem);
+}
+
+QString Suggester::shown(List list) const
+{
+    switch (list) {
+    case List::FirstWords:
+        return boxText(m_txtfirstwds);
+    case List::OtherWords:
+        return boxText(m_txtkeyword);
+    case List::Subjects:
+        return boxText(m_txtsuggest);
+    }
+    return {};
 }
 
 void Suggester::drawFirstWords()

@@ -42,6 +42,9 @@ public:
     void drawOtherWords();
     void drawSubject();
 
+    // What the list's box shows now.
+    QString shown(List list) const;
+
     // What went wrong while reading the lists, one line a list; empty when all went well.
     QStringList loadProblems() const { return m_loadProblems; }
     // Shows loadProblems() in a warning box over the window, without waiting for it.

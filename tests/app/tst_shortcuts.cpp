@@ -124,7 +124,7 @@ void tst_Shortcuts::picturesNameTheirKeys_data()
     QTest::newRow("TIMER ON") << QStringLiteral("Imgwatch") << QStringLiteral("Ctrl+T");
     QTest::newRow("TIMER OFF") << QStringLiteral("Imgwatchoff") << QStringLiteral("Ctrl+T");
     QTest::newRow("EXIT") << QStringLiteral("Imgexit") << QStringLiteral("Ctrl+Q");
-    QTest::newRow("ERASE") << QStringLiteral("Imgerase") << QStringLiteral("Ctrl+Shift+Del");
+    QTest::newRow("ERASE") << QStringLiteral("Imgerase") << QStringLiteral("Ctrl+Shift+Delete");
     QTest::newRow("ZERO TIMER") << QStringLiteral("Imgzero") << QStringLiteral("Ctrl+0");
 }
 

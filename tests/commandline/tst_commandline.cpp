@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --version and --help answer without a display. Every other
 // argument is the toolkit's or ignored; tests/e2e/arguments.sh starts the program with those.
+#include "app/commandtable.h"
+#include "app/keylist.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -55,11 +58,9 @@ void tst_CommandLine::answers()
     QVERIFY2(out.startsWith(output), qPrintable(out));
     QVERIFY2(err.isEmpty(), qPrintable(err));
     // The help names the folders the lists are looked for in, in the order they are looked in.
-    // Every key of the main window is named.
+    // Every key of the main window is named, as the command table lists them.
     if (output.startsWith(QLatin1StringView("Usage")))
-        for (const char* keys : {"Ctrl+1, Ctrl+2, Ctrl+3", "Ctrl+S ", "Ctrl+Shift+C ", "Ctrl+T ",
-                                 "Ctrl+0 ", "Ctrl+Shift+Delete ", "F1 ", "Ctrl+Q "})
-            QVERIFY2(out.contains(QLatin1StringView("\n  ") + QLatin1StringView(keys)), keys);
+        QVERIFY2(out.contains(keylist::text(mainWindowCommands())), qPrintable(out));
     // Last comes the folder of lists beside the program's own bin folder.
     const QString own = QDir::cleanPath(QFileInfo(QStringLiteral(BRELLIN_EXECUTABLE)).path() +
                                         QStringLiteral("/../share/brellin"));

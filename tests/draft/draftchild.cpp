@@ -20,7 +20,10 @@ int main(int argc, char** argv)
         return 2;
     QPlainTextEdit box;
     DraftKeeper keeper(&box, args.at(1));
-    QuitOnSignal quit([&keeper] { keeper.release(); });
+    QuitOnSignal quit([&keeper](int signal) {
+        keeper.release();
+        QCoreApplication::exit(128 + signal);
+    });
     box.insertPlainText(args.at(2));
     if (args.value(3) == QStringLiteral("flush"))
         keeper.flush();

@@ -3,6 +3,8 @@
 // An install into a fresh prefix, as `cmake --install` makes it: every file in its place, a
 // desktop entry that starts the program beside its word lists, and metadata that the
 // desktop's own validators accept.
+#include "app/commandtable.h"
+#include "app/keylist.h"
 #include "common/appinfo.h"
 #include "installedfiles.h"
 
@@ -239,6 +241,8 @@ void tst_InstallTree::manualPageFormatsCleanly()
         QStringLiteral("\n.TH BRELLIN 1 \"2026-12-13\" \"brellin " BRELLIN_VERSION "\"")));
     QVERIFY(unpacked.output.contains(
         QString(appinfo::bugAddress).replace(u'-', QStringLiteral("\\-"))));
+    // Every key of the main window, as the command table lists them.
+    QVERIFY(unpacked.output.contains(keylist::roff(mainWindowCommands())));
 }
 
 QTEST_GUILESS_MAIN(tst_InstallTree)

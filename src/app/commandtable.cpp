@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandtable.h"
+
+#include "app/features.h"
+#include "app/writeideas.h"
+#include "pad/writingpad.h"
+#include "stopwatch/stopwatch.h"
+#include "suggest/suggester.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using List = Suggester::List;
+
+const Command commands[] = {
+    {.name = "goFirstWords",
+     .keys = "Ctrl+1",
+     .words = "GO: first words or a title",
+     .pictures = {"Imggopink"},
+     .run =
+         [](Features& f) {
+             f.window->Imggopink_Click();
+             return f.suggester->shown(List::FirstWords);
+         }},
+    {.name = "goOtherWords",
+     .keys = "Ctrl+2",
+     .words = "GO: three other words",
+     .pictures = {"Imggolilac"},
+     .run =
+         [](Features& f) {
+             f.window->Imggolilac_Click();
+             return f.suggester->shown(List::OtherWords);
+         }},
+    {.name = "goSubject",
+     .keys = "Ctrl+3",
+     .words = "GO: a subject",
+     .pictures = {"Imggoblue"},
+     .run =
+         [](Features& f) {
+             f.window->Imggoblue_Click();
+             return f.suggester->shown(List::Subjects);
+         }},
+    {.name = "erase",
+     .keys = "Ctrl+Shift+Delete",
+     .words = "ERASE",
+     .more = "Ctrl+Z in the typing box brings the writing back",
+     .pictures = {"Imgerase"},
+     .run =
+         [](Features& f) {
+             f.window->Imgerase_Click();
+             return QStringLiteral("Writing erased; Ctrl+Z in the typing box brings it back");
+         }},
+    {.name = "copy",
+     .keys = "Ctrl+Shift+C",
+     .words = "COPY",
+     .more = "Ctrl+C copies a selection, as in any text box",
+     .pictures = {"Imgcopy"},
+     .run =
+         [](Features& f) {
+             f.window->Imgcopy_Click();
+             return QStringLiteral("Writing copied");
+         }},
+    {.name = "save",
+     .keys = "Ctrl+S",
+     .words = "SAVE TO FILE",
+     .pictures = {"Imgsave"},
+     .run =
+         [](Features& f) {
+             f.window->Imgsave_Click();
+             return f.pad->lastSaveWrote() ? QStringLiteral("Writing saved to %1")
+                                                 .arg(QFileInfo(f.pad->savename()).fileName())
+                                           : QString();
+         }},
+    {.name = "timer",
+     .keys = "Ctrl+T",
+     .words = "TIMER ON, or TIMER OFF when the stopwatch runs",
+     .pictures = {"Imgwatch", "Imgwatchoff"},
+     .run =
+         [](Features& f) {
+             if (f.stopwatch->isRunning()) {
+                 f.window->Imgwatchoff_Click();
+                 return QStringLiteral("Timer stopped");
+             }
+             f.window->Imgwatch_Click();
+             return QStringLiteral("Timer started");
+         }},
+    {.name = "zeroTimer",
+     .keys = "Ctrl+0",
+     .words = "ZERO TIMER",
+     .pictures = {"Imgzero"},
+     .run =
+         [](Features& f) {
+             f.window->Imgzero_Click();
+             return QStringLiteral("Timer set to zero");
+         }},
+    {.name = "exit",
+     .keys = "Ctrl+Q",
+     .words = "EXIT",
+     .more = "asks first where the writing is not saved",
+     .pictures = {"Imgexit"},
+     .run =
+         [](Features& f) {
+             f.window->Imgexit_Click();
+             return QString();
+         }},
+    {.name = "help",
+     .keys = "F1",
+     .words = "Help",
+     .more = "Escape closes the help window, as its EXIT does",
+     .menuItem = "mnuhelp",
+     .menuCaption = "&Help",
+     .run =
+         [](Features& f) {
+             f.window->mnuhelp_Click();
+             return QString();
+         }},
+    {.name = "bugreport",
+     .words = "Bugreport: where to send bug reports, in the first words box",
+     .menuItem = "mnubugreport",
+     .menuCaption = "&Bugreport",
+     .run =
+         [](Features& f) {
+             f.window->mnubugreport_Click();
+             return QString();
+         }},
+    {.name = "about",
+     .words = "About: the version",
+     .menuItem = "mnuabout",
+     .menuCaption = "&About",
+     .run =
+         [](Features& f) {
+             f.window->mnuabout_Click();
+             return QString();
+         }},
+};
+
+} // namespace
+
+std::span<const Command> mainWindowCommands()
+{
+    return commands;
+}

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class Announcer;
+class DraftKeeper;
+class MenuCommands;
+class Stopwatch;
+class Suggester;
+class WayOut;
+class WritingPad;
+class writeideas;
+
+// What the main window's commands work on: the window and the features it owns. A command of
+// the table reaches them through this, so a new feature is one more pointer here.
+struct Features
+{
+    writeideas* window = nullptr;
+    Suggester* suggester = nullptr;
+    WritingPad* pad = nullptr;
+    Stopwatch* stopwatch = nullptr;
+    MenuCommands* menu = nullptr;
+    DraftKeeper* draft = nullptr;
+    WayOut* wayOut = nullptr;
+    // Says what a command did, for a screen reader, while the focus stays where it is.
+    Announcer* announcer = nullptr;
+};

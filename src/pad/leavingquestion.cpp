@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Brellin project
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pad/leavingquestion.h"
+
+#include "common/appinfo.h"
+#include "pad/writingpad.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace leavingquestion {
+
+Answer ask(WritingPad& pad, QWidget* window)
+{
+    if (!pad.hasUnsavedWriting())
+        return Answer::NothingAtStake;
+    // With the box emptied there is nothing to save: Save would write an empty file and end the
+    // program, and the writing that Ctrl+Z could still bring back would be gone.
+    const bool empty = pad.isEmpty();
+    QMessageBox box(QMessageBox::Warning, appinfo::name,
+                    QStringLiteral("Your writing has not been saved."),
+                    empty ? QMessageBox::Discard | QMessageBox::Cancel
+                          : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    window);
+    box.setInformativeText(
+        empty ? QStringLiteral(
+                    "The typing box is empty now; Ctrl+Z in it brings back what was there.")
+              : QStringLiteral("Save it before Brellin closes?"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setObjectName(QStringLiteral("unsavedWriting"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return pad.save() ? Answer::Saved : Answer::Stay;
+    case QMessageBox::Discard:
+        return Answer::LetGo;
+    default:
+        return Answer::Stay;
+    }
+}
+
+} // namespace leavingquestion
