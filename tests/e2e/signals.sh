@@ -1,0 +1,33 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A logout or a test harness that stops the program right after its start: SIGTERM sent the
+# moment the splash is mapped, and one sent before it could be, each end the program at once
+# with status 143 and leave no window behind.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+write_list firstwords.txt "alpha"
+write_list otherwords.txt "beta"
+write_list suggestions.txt "gamma"
+
+# ends_with_143 WHAT: the program ends within the wait, with status 143.
+ends_with_143() {
+    wait_until 10000 "the program to end after $1" app_ended
+    local status=0
+    wait "$APP_PID" || status=$?
+    APP_PID=""
+    ((status == 143)) || fail "after $1 the program ended with status $status"
+}
+
+log "SIGTERM as soon as the splash is mapped"
+start_app
+kill -TERM "$APP_PID"
+ends_with_143 "SIGTERM at the splash"
+
+log "SIGTERM before the splash can show"
+(cd "$WORK" && exec "$E2E_BRELLIN") >"$E2E_TMP/app.log" 2>&1 &
+APP_PID=$!
+kill -TERM "$APP_PID"
+ends_with_143 "SIGTERM at the start"
+[[ -z "$(xdotool search --name '^Brellin$' 2>/dev/null)" ]] || fail "a window outlived the program"
+pass
