@@ -160,7 +160,9 @@ void writeideas::showAfterSplash()
 {
     if (hasEnded())
         return;
-    txtfirstwds->setFocus();
+    // The keyboard goes to the writing: typed into a suggestion box, it would be wiped by the
+    // next GO.
+    Txttypewindow->setFocus();
     showForm(this, this, true);
     // Once the window is up, so that the splash is never kept waiting on the disk.
     m_features.draft->checkFolder();
@@ -170,7 +172,7 @@ void writeideas::showAfterSplash()
 void writeideas::bringBackDraft()
 {
     if (const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover())
-        draftboxes::showBroughtBack(this, back->message);
+        draftboxes::showBroughtBack(this, back->message, Txttypewindow);
 }
 
 void writeideas::showDraftWarning(const QString& message)
