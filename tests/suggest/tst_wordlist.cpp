@@ -61,6 +61,17 @@ void tst_WordList::readsTheLineFormat_data()
     QTest::newRow("lines of spaces, tabs and no-break spaces are no entries")
         << QByteArray("   \r\nlantern\r\n\t \t\r\n\xC2\xA0\xE3\x80\x80 \r\ncopper\r\n\r\n\r\n")
         << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one tab alone is no entry")
+        << QByteArray("lantern\r\n\t\r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one space alone is no entry")
+        << QByteArray("lantern\r\n \r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one no-break space alone is no entry")
+        << QByteArray("lantern\r\n\xC2\xA0\r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a last line of one tab, with no terminator, is no entry")
+        << QByteArray("lantern\r\n\t") << QStringList{QStringLiteral("lantern")};
     QTest::newRow("the spaces around words are kept")
         << QByteArray("  lantern \t\r\n\xC2\xA0"
                       "copper\xC2\xA0\r\n")
