@@ -46,6 +46,7 @@ private Q_SLOTS:
     void stateFolderFollowsTheBaseDirectories_data();
     void stateFolderFollowsTheBaseDirectories();
     void writtenOnAPauseAndWhileTypingGoesOn();
+    void changesDuringAWriteAreWrittenOnceAfterIt();
     void keptAndRemoved_data();
     void keptAndRemoved();
     void theTypedTextIsKeptPrivatelyWhateverTheUmask();
@@ -119,6 +120,36 @@ void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
     QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"abc"});
     QVERIFY(!pause->isActive());
     QCOMPARE(written.count(), 2);
+}
+
+void tst_DraftKeeper::changesDuringAWriteAreWrittenOnceAfterIt()
+{
+    const OwnHome home;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    auto* pause = keeper.findChild<QTimer*>(QStringLiteral("draftPause"));
+    QSignalSpy written(&keeper, &DraftKeeper::written);
+    type(box, QStringLiteral("a"));
+    fire(pause);
+    // The flush waits for that write; its answer comes later, once events are handled.
+    keeper.flush();
+    type(box, QStringLiteral("b"));
+    fire(pause);
+    // As that late answer comes, the newer write is still under way: changes wait for it.
+    bool typedOn = false;
+    connect(&keeper, &DraftKeeper::written, &keeper, [&] {
+        if (std::exchange(typedOn, true))
+            return;
+        type(box, QStringLiteral("c"));
+        fire(pause);
+        type(box, QStringLiteral("d"));
+        fire(pause);
+    });
+    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"abcd"});
+    // Every write made and answered: "a", "ab", then "abcd" once.
+    keeper.flush();
+    QCoreApplication::sendPostedEvents(&keeper);
+    QCOMPARE(written.count(), 3);
 }
 
 void tst_DraftKeeper::keptAndRemoved_data()
