@@ -78,7 +78,9 @@ brought_back() {
     key Return
     wait_until 3000 "the information box to close" window_gone brellin
     focus_main
-    read_box Txttypewindow
+    # Read without a key that changes the box, so that the question on leaving comes only if the
+    # writing came back as unsaved.
+    read_text Txttypewindow
     expect_eq "the writing brought back" "$BOX" "$1"
 }
 
@@ -157,7 +159,7 @@ WARNING=$FOUND
 type_text $' a time,\nthere was'
 is_active "$MAIN" || fail "the warning took the focus from the main window"
 screenshot cannot-keep "$WARNING"
-read_box Txttypewindow 20 20
+read_text Txttypewindow 20 20
 expect_eq "the typing box beside the warning" "$BOX" $'Once upon a time,\nthere was'
 expect_eq "the draft kept before the folder turned read-only" "$(drafts)" $'Once\n--'
 # Closed with the mouse, as it never takes the keyboard.
