@@ -15,6 +15,11 @@ command -v setpriv >/dev/null || skip "setpriv is not installed"
 USER_ID=$(id -u nobody)
 GROUP_ID=$(id -g nobody)
 chmod 755 "$E2E_TMP"
+# The user starts a copy of the program in the scenario's folder, as the build may be where only
+# root can reach it (under root's home, say).
+mkdir -m 755 "$E2E_TMP/bin"
+USER_BRELLIN="$E2E_TMP/bin/brellin"
+install -m 755 "$E2E_BRELLIN" "$USER_BRELLIN"
 USER_HOME="$E2E_TMP/user-home"
 USER_RUNTIME="$E2E_TMP/user-runtime"
 mkdir -m 700 "$USER_HOME" "$USER_RUNTIME"
@@ -35,7 +40,7 @@ start_as_user() {
         DISPLAY="$DISPLAY" HOME="$USER_HOME" XDG_RUNTIME_DIR="$USER_RUNTIME" \
         XDG_DATA_DIRS="$E2E_TMP/data" QT_QPA_PLATFORM=xcb \
         setpriv --reuid="$USER_ID" --regid="$GROUP_ID" --clear-groups --inh-caps=-all -- \
-        "$E2E_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
+        "$USER_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_until 10000 "the splash window" find_splash
 }
