@@ -163,10 +163,10 @@ void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
     QFETCH(QList<int>, keys);
     QFETCH(int, due);
     const OwnHome home;
-    QPlainTextEdit box;
-    DraftKeeper keeper(&box, home.drafts());
     // The first draft, taken as it reaches the disk, before any later one can write over it.
     std::optional<QList<QByteArray>> first;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
     connect(&keeper, &DraftKeeper::written, &keeper, [&] {
         if (!first)
             first = draftsIn(home.drafts());
@@ -190,6 +190,7 @@ void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
 void tst_DraftKeeper::changesDuringAWriteAreWrittenOnceAfterIt()
 {
     const OwnHome home;
+    bool typedOn = false;
     QPlainTextEdit box;
     DraftKeeper keeper(&box, home.drafts());
     auto* pause = keeper.findChild<QTimer*>(QStringLiteral("draftPause"));
@@ -201,7 +202,6 @@ void tst_DraftKeeper::changesDuringAWriteAreWrittenOnceAfterIt()
     type(box, QStringLiteral("b"));
     fire(pause);
     // As that late answer comes, the newer write is still under way: changes wait for it.
-    bool typedOn = false;
     connect(&keeper, &DraftKeeper::written, &keeper, [&] {
         if (std::exchange(typedOn, true))
             return;
