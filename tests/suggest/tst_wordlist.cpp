@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 using wordlist::LoadResult;
@@ -294,8 +292,9 @@ void tst_WordList::reportsAFileThatCannotBeRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
+    // In Qt's words for the error, the same in every locale.
     QTest::newRow("a missing file gives the system's words")
-        << QStringLiteral("missing.txt") << QString::fromLocal8Bit(std::strerror(ENOENT));
+        << QStringLiteral("missing.txt") << QStringLiteral("No such file or directory");
     QTest::newRow("a folder in the file's place is refused")
         << QStringLiteral("folder.txt") << QStringLiteral("it is a folder, not a file");
 }
