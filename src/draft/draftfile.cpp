@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftfile.h"
 
+#include "common/systemreason.h"
 #include "common/typedtext.h"
 #include "common/wholefile.h"
 
@@ -16,15 +17,6 @@
 #include <unistd.h>
 
 namespace draftfile {
-
-namespace {
-
-QString systemReason(int error)
-{
-    return qt_error_string(error);
-}
-
-} // namespace
 
 QString stateFolder()
 {

@@ -18,16 +18,19 @@ class QTimer;
 
 // Keeps a copy of the typing box's unsaved writing on disk, so that a crash loses none of it.
 //
-// The form creates one for the typing box and then:
-//   after the splash hands over  checkFolder(), then recover(); show recover()'s message
-//   before ERASE                 flush(), so that the draft holds the writing just erased
-//   after a successful save      markSaved()
-//   on "Close without saving"    discard()
-//   on a signal                  release() (QuitOnSignal calls it, then ends the program)
+// The form creates one for the typing box and calls:
+//   checkFolder(), then recover()  as the splash hands over; it shows recover()'s message
+//   flush()                        before ERASE, so that the draft holds the writing just erased
+//   markSaved()                    after a successful save
+//   discard()                      as the program ends by its own way out (EXIT, Ctrl+Q, the
+//                                  close button, the end of a session) with the writing saved,
+//                                  unchanged, or let go by "Close without saving"
+//   release()                      on a signal (QuitOnSignal calls it, then ends the program)
 // and shows every warning() on standard error and in a box that leaves the focus where it is.
 //
-// A draft is written 2 seconds after typing pauses, and at least every 30 seconds while it goes
-// on; the writing happens off the GUI thread, from a copy of the text.
+// A draft is written 2 seconds after typing pauses, and 30 seconds after the first change not yet
+// kept while typing goes on without such a pause; the writing happens off the GUI thread, from a
+// copy of the text.
 class DraftKeeper : public QObject
 {
     Q_OBJECT
@@ -58,7 +61,8 @@ public:
     void flush();
     // The box's writing is saved: its draft goes, and returns whenever the box differs again.
     void markSaved();
-    // The user closes without saving: the draft goes and nothing more is kept.
+    // The program ends with the writing saved, unchanged, or let go: the draft goes and nothing
+    // more is kept.
     void discard();
     // Ends as a crash would: the pending write is made, the draft stays for the next start and
     // its lock goes; nothing more is kept.
@@ -75,7 +79,13 @@ private:
     void changed();
     void writeSoon();
     void startWrite(QString rawText);
-    void finished(int outcome, const QString& error);
+    // The worker's answer for one write, numbered as startWrite() counted it.
+    void writeDone(quint64 write, int outcome, const QString& error);
+    // The outcome of a write or a folder check: the signals that tell of it.
+    void report(int outcome, const QString& error);
+    // Stops the waits for a write and drops the text waiting for one, then waits for the write
+    // under way; true when a change was not yet kept.
+    bool settle();
     void waitForWrites();
     QString rawText() const;
 
@@ -87,6 +97,7 @@ private:
     QThreadPool* m_pool;
     std::optional<QString> m_next; // the newest text, while a write is still going on
     bool m_writing = false;
+    quint64 m_writes = 0; // writes started
     bool m_stopped = false;
     bool m_warnedFolder = false;
     bool m_warnedSize = false;

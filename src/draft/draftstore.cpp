@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftstore.h"
 
+#include "common/systemreason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,11 +143,11 @@ bool DraftStore::claimNewName(QString* error)
         case QLockFile::LockFailedError:
             continue;
         case QLockFile::PermissionError:
-            *error = qt_error_string(errno ? errno : EACCES);
+            *error = systemReason(errno ? errno : EACCES);
             return false;
         default:
             // The lock file could be made but not written: a full disk, most likely.
-            *error = qt_error_string(errno ? errno : ENOSPC);
+            *error = systemReason(errno ? errno : ENOSPC);
             return false;
         }
     }

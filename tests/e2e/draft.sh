@@ -15,6 +15,11 @@ command -v setpriv >/dev/null || skip "setpriv is not installed"
 USER_ID=$(id -u nobody)
 GROUP_ID=$(id -g nobody)
 chmod 755 "$E2E_TMP"
+# The user starts a copy of the program in the scenario's folder, as the build may be where only
+# root can reach it (under root's home, say).
+mkdir -m 755 "$E2E_TMP/bin"
+USER_BRELLIN="$E2E_TMP/bin/brellin"
+install -m 755 "$E2E_BRELLIN" "$USER_BRELLIN"
 USER_HOME="$E2E_TMP/user-home"
 USER_RUNTIME="$E2E_TMP/user-runtime"
 mkdir -m 700 "$USER_HOME" "$USER_RUNTIME"
@@ -35,7 +40,7 @@ start_as_user() {
         DISPLAY="$DISPLAY" HOME="$USER_HOME" XDG_RUNTIME_DIR="$USER_RUNTIME" \
         XDG_DATA_DIRS="$E2E_TMP/data" QT_QPA_PLATFORM=xcb \
         setpriv --reuid="$USER_ID" --regid="$GROUP_ID" --clear-groups --inh-caps=-all -- \
-        "$E2E_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
+        "$USER_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_until 10000 "the splash window" find_splash
 }
@@ -78,7 +83,9 @@ brought_back() {
     key Return
     wait_until 3000 "the information box to close" window_gone brellin
     focus_main
-    read_box Txttypewindow
+    # Read without a key that changes the box, so that the question on leaving comes only if the
+    # writing came back as unsaved.
+    read_text Txttypewindow
     expect_eq "the writing brought back" "$BOX" "$1"
 }
 
@@ -157,7 +164,7 @@ WARNING=$FOUND
 type_text $' a time,\nthere was'
 is_active "$MAIN" || fail "the warning took the focus from the main window"
 screenshot cannot-keep "$WARNING"
-read_box Txttypewindow 20 20
+read_text Txttypewindow 20 20
 expect_eq "the typing box beside the warning" "$BOX" $'Once upon a time,\nthere was'
 expect_eq "the draft kept before the folder turned read-only" "$(drafts)" $'Once\n--'
 # Closed with the mouse, as it never takes the keyboard.

@@ -397,7 +397,8 @@ copy_with() {
 
 # read_box NAME [DX DY]: the whole text of a text box, read by selecting it all and copying it,
 # after a click in its middle or at DX, DY inside it. A marker character typed at the end first
-# makes an empty box readable too; it is taken out again.
+# makes an empty box readable too; it is taken out again, but the typing box then holds unsaved
+# writing: read_text leaves a box as it was.
 read_box() {
     control_point "$@"
     for _ in 1 2 3; do
@@ -410,6 +411,20 @@ read_box() {
         fi
     done
     fail "could not copy the text of $1"
+}
+
+# read_text NAME [DX DY]: the whole text of a box that holds some, read by selecting it all and
+# copying it after a click in its middle or at DX, DY inside it. No key changes the box, so that it
+# stays unsaved, or not, as it was; an empty box has nothing to copy, and fails.
+read_text() {
+    control_point "$@"
+    for _ in 1 2 3; do
+        if copy_with mousemove "$PX" "$PY" click 1 key --clearmodifiers ctrl+a ctrl+c; then
+            BOX=$CLIP
+            return 0
+        fi
+    done
+    fail "could not copy the text of $1, or it is empty"
 }
 
 # read_field NAME: the text of one of the stopwatch's boxes. The tick rewrites these every second,
