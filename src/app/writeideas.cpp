@@ -117,6 +117,18 @@ void writeideas::createFeatures()
     f.announcer = new Announcer(this);
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
+    // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
+    f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
+        using List = Suggester::List;
+        return DraftBoard{suggester->shown(List::FirstWords),
+                          suggester->shown(List::OtherWords),
+                          suggester->shown(List::Subjects),
+                          stopwatch->hrs(),
+                          stopwatch->mins(),
+                          stopwatch->secs()};
+    });
+    connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
+    connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
 }
 
 void writeideas::connectSession()
@@ -171,8 +183,16 @@ void writeideas::showAfterSplash()
 
 void writeideas::bringBackDraft()
 {
-    if (const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover())
-        draftboxes::showBroughtBack(this, back->message, Txttypewindow);
+    const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover();
+    if (!back)
+        return;
+    if (const std::optional<DraftBoard>& kept = back->board) {
+        m_features.suggester->showAgain(kept->firstWords, kept->otherWords, kept->subject);
+        // Stopped at the count it had, for the writer to start again.
+        m_features.stopwatch->restore(qint16(kept->hours), qint16(kept->minutes),
+                                      qint16(kept->seconds));
+    }
+    draftboxes::showBroughtBack(this, back->message, Txttypewindow);
 }
 
 void writeideas::showDraftWarning(const QString& message)

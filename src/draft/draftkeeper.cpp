@@ -28,7 +28,7 @@ DraftKeeper::DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* pa
     m_pause->setInterval(2000);
     m_longest->setObjectName(QStringLiteral("draftLongest"));
     m_longest->setSingleShot(true);
-    m_longest->setInterval(30000);
+    m_longest->setInterval(5000);
     connect(m_pause, &QTimer::timeout, this, &DraftKeeper::writeSoon);
     connect(m_longest, &QTimer::timeout, this, &DraftKeeper::writeSoon);
     // One thread, so that drafts reach the disk in the order they were taken.
@@ -63,7 +63,9 @@ std::optional<DraftKeeper::BroughtBack> DraftKeeper::recover()
     m_box->moveCursor(QTextCursor::End);
     // Unsaved writing, so that leaving asks.
     m_box->document()->setModified(true);
-    return BroughtBack{kept->text, kept->keptAt, draftfile::broughtBackMessage(kept->keptAt)};
+    return BroughtBack{kept->text, kept->keptAt,
+                       draftfile::broughtBackMessage(kept->keptAt, kept->board.has_value()),
+                       kept->board};
 }
 
 void DraftKeeper::flush()
@@ -74,7 +76,7 @@ void DraftKeeper::flush()
     if (!pending || !m_box || m_box->document()->isEmpty())
         return;
     QString error;
-    const Outcome outcome = m_store->keep(draftfile::encode(rawText()), &error);
+    const Outcome outcome = m_store->keep(draftfile::encode(rawText()), &error, board());
     report(int(outcome), error);
 }
 
@@ -117,26 +119,32 @@ void DraftKeeper::writeSoon()
     // An emptied box keeps the last writing that was not empty.
     if (m_stopped || !m_box || m_box->document()->isEmpty())
         return;
-    startWrite(rawText());
+    startWrite(rawText(), board());
 }
 
-void DraftKeeper::startWrite(QString text)
+QByteArray DraftKeeper::board() const
+{
+    return m_board ? m_board().encode() : QByteArray();
+}
+
+void DraftKeeper::startWrite(QString text, QByteArray board)
 {
     if (m_writing) {
-        m_next = std::move(text);
+        m_next = std::pair{std::move(text), std::move(board)};
         return;
     }
     m_writing = true;
     const quint64 write = ++m_writes;
     // The text is this keeper's own copy: the GUI thread goes on with the box while the worker
     // encodes, compares and writes.
-    m_pool->start([this, store = m_store, text = std::move(text), write]() mutable {
-        QString error;
-        const Outcome outcome = store->keep(draftfile::encode(std::move(text)), &error);
-        QMetaObject::invokeMethod(
-            this, [this, write, outcome, error] { writeDone(write, int(outcome), error); },
-            Qt::QueuedConnection);
-    });
+    m_pool->start(
+        [this, store = m_store, text = std::move(text), board = std::move(board), write]() mutable {
+            QString error;
+            const Outcome outcome = store->keep(draftfile::encode(std::move(text)), &error, board);
+            QMetaObject::invokeMethod(
+                this, [this, write, outcome, error] { writeDone(write, int(outcome), error); },
+                Qt::QueuedConnection);
+        });
 }
 
 void DraftKeeper::writeDone(quint64 write, int outcome, const QString& error)
@@ -147,9 +155,9 @@ void DraftKeeper::writeDone(quint64 write, int outcome, const QString& error)
         m_writing = false;
     report(outcome, error);
     if (m_next && !m_writing) {
-        QString text = std::move(*m_next);
+        auto [text, board] = std::move(*m_next);
         m_next.reset();
-        startWrite(std::move(text));
+        startWrite(std::move(text), std::move(board));
     }
 }
 

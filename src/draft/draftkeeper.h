@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,10 @@ class QTimer;
 //   release()                      on a signal (QuitOnSignal calls it, then ends the program)
 // and shows every warning() on standard error and in a box that leaves the focus where it is.
 //
-// A draft is written 2 seconds after typing pauses, and 30 seconds after the first change not yet
+// A draft is written 2 seconds after typing pauses, and 5 seconds after the first change not yet
 // kept while typing goes on without such a pause; the writing happens off the GUI thread, from a
-// copy of the text.
+// copy of the text. Beside the writing it keeps the board the writing answers, where the form
+// gives one: a change there schedules the same write as typing does.
 class DraftKeeper : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
         QString text;
         QDateTime keptAt;
         QString message; // for the information box
+        // What the writing was written to, where that came back too.
+        std::optional<DraftBoard> board;
     };
 
     DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* parent = nullptr);
@@ -56,6 +60,11 @@ public:
     // the box as unsaved writing with the cursor at its end, and the draft becomes this run's
     // own. For the start, while the box is still empty.
     std::optional<BroughtBack> recover();
+
+    // Where the board is read from whenever a draft is taken; on the GUI thread.
+    void setBoard(std::function<DraftBoard()> board) { m_board = std::move(board); }
+    // The board changed: kept with the next draft, as a change of the writing is.
+    void boardChanged() { changed(); }
 
     // Writes a change not yet kept at once.
     void flush();
@@ -78,7 +87,8 @@ Q_SIGNALS:
 private:
     void changed();
     void writeSoon();
-    void startWrite(QString rawText);
+    void startWrite(QString rawText, QByteArray board);
+    QByteArray board() const;
     // The worker's answer for one write, numbered as startWrite() counted it.
     void writeDone(quint64 write, int outcome, const QString& error);
     // The outcome of a write or a folder check: the signals that tell of it.
@@ -95,7 +105,9 @@ private:
     QTimer* m_pause;   // restarted by every change
     QTimer* m_longest; // started by the first change not yet kept
     QThreadPool* m_pool;
-    std::optional<QString> m_next; // the newest text, while a write is still going on
+    std::function<DraftBoard()> m_board;
+    // The newest text and board, while a write is still going on.
+    std::optional<std::pair<QString, QByteArray>> m_next;
     bool m_writing = false;
     quint64 m_writes = 0; // writes started
     bool m_stopped = false;

@@ -30,6 +30,20 @@ Suggester::Suggester(QPlainTextEdit* txtfirstwds, QPlainTextEdit* txtkeyword,
       m_txtsuggest(txtsuggest), m_window(window)
 {
     setObjectName(QStringLiteral("suggester"));
+    for (QPlainTextEdit* box : {txtfirstwds, txtkeyword, txtsuggest})
+        connect(box->document(), &QTextDocument::contentsChange, this,
+                [this](int, int removed, int added) {
+                    if (removed != 0 || added != 0)
+                        Q_EMIT shownChanged();
+                });
+}
+
+void Suggester::showAgain(const QString& firstWords, const QString& otherWords,
+                          const QString& subject)
+{
+    m_txtfirstwds->setPlainText(firstWords);
+    m_txtkeyword->setPlainText(otherWords);
+    m_txtsuggest->setPlainText(subject);
 }
 
 void Suggester::setGap(const QString& gap)

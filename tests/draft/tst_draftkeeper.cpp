@@ -22,7 +22,7 @@ namespace {
 
 // How long a draft waits: after the last key, and at most while typing goes on with no pause.
 constexpr int pauseMs = 2000;
-constexpr int longestMs = 30000;
+constexpr int longestMs = 5000;
 
 // Qt's timers, and GLib's, go by the monotonic clock, which they read through clock_gettime(). This
 // test's own clock_gettime() below stands in for the C library's, so that a test can hold the
