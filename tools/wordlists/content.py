@@ -13,6 +13,7 @@ import re
 
 import kinds
 import names
+import tasks
 from lists import (DATA, HERE, KIND_LISTS, LISTS, TAGS, fold, is_sentence, read_lines, shipped,
                    source_entries, words)
 
@@ -124,6 +125,63 @@ def deny_problems():
                 problems.append(f'{os.path.relpath(path, DATA)}: "{entry}" holds "{hit}", '
                                 'which is on the deny-list')
     print(f'deny-list: {len(phrases)} words and phrases, checked in {len(files)} files')
+    return problems
+
+
+def real_people():
+    """The names of people.txt, each as the words it matches, capitals and all."""
+    people = []
+    with open(os.path.join(HERE, 'people.txt'), encoding='utf-8') as f:
+        for line in f:
+            line = line.split('#', 1)[0].strip()
+            if line:
+                people.append((line, tuple(names.tokens_as_written(line))))
+    return people
+
+
+def people_in(entry, people):
+    """The real people of people.txt that an entry names."""
+    ws = names.tokens_as_written(entry)
+    found = []
+    for line, phrase in people:
+        n = len(phrase)
+        if any(tuple(ws[i:i + n]) == phrase for i in range(len(ws) - n + 1)):
+            found.append(line)
+    return found
+
+
+def people_problems():
+    people = real_people()
+    problems = []
+    for title, _, filename, _ in LISTS:
+        for entry in shipped(filename):
+            for name in people_in(entry, people):
+                problems.append(f'{title}: "{entry}" names {name}, a real person of living '
+                                'memory (people.txt)')
+    print(f'real people: {len(people)} names of people.txt, none to be named')
+    return problems
+
+
+def task_problems():
+    """First words open, subjects carry the task; no entry asks for a pupil's private life;
+    a journal entry stays in a pupil's own past."""
+    problems = []
+    counts = collections.Counter()
+    for title, folder, _, _ in KIND_LISTS:
+        for e in source_entries(folder):
+            found = tasks.disclosure_faults(e.text)
+            if folder == 'firstwords':
+                found += tasks.first_words_faults(e.text)
+            else:
+                found += tasks.subject_faults(e.text)
+            if e.kind == 'journal':
+                found += tasks.journal_faults(e.text)
+            for why in found:
+                counts[title] += 1
+                problems.append(f'{e.where}: "{e.text}" {why}')
+    print('first words that name a form, a date, a period or an age, subjects with an age '
+          'tacked on, entries that ask for a private life or reach past a pupil\'s own: '
+          + ', '.join(f'{t} {counts[t]}' for t, _, _, _ in KIND_LISTS))
     return problems
 
 
@@ -254,6 +312,8 @@ def name_problems():
 
 def check():
     problems = deny_problems()
+    problems += people_problems()
+    problems += task_problems()
     problems += family_and_faith_problems()
     for title, folder, _, _ in KIND_LISTS:
         entries = source_entries(folder)
