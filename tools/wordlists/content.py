@@ -20,7 +20,7 @@ from lists import (DATA, HERE, KIND_LISTS, LISTS, TAGS, fold, is_sentence, read_
 FAMILY_SHARE = 0.08   # first words that name a member of the family, at most
 FAITH_SHARE = 0.02    # entries of a list with one faith's words, at most
 TEEN_SHARE = 0.10     # first words, and subjects, whose main character is 11 to 17, at least
-WORLD_SHARE = 0.20    # historical entries set outside Britain and Ireland, at least
+WORLD_SHARE = 0.20    # historical subjects set outside Britain and Ireland, at least
 FORM_SHARE = 0.10     # subjects that ask for a named form or purpose, at least
 FORM_FEWEST = 10      # subjects for each named form, at least
 POEM_FORMS = 3        # named forms of poem among the subjects, at least
@@ -167,11 +167,14 @@ def task_problems():
     a journal entry stays in a pupil's own past."""
     problems = []
     counts = collections.Counter()
+    register = set(names.registered())
     for title, folder, _, _ in KIND_LISTS:
         for e in source_entries(folder):
             found = tasks.disclosure_faults(e.text)
             if folder == 'firstwords':
                 found += tasks.first_words_faults(e.text)
+                if is_sentence(e.text):
+                    found += tasks.capitals_faults(e.text, register)
             else:
                 found += tasks.subject_faults(e.text)
             if e.kind == 'journal':
@@ -179,8 +182,10 @@ def task_problems():
             for why in found:
                 counts[title] += 1
                 problems.append(f'{e.where}: "{e.text}" {why}')
-    print('first words that name a form, a date, a period or an age, subjects with an age '
-          'tacked on, entries that ask for a private life or reach past a pupil\'s own: '
+    print('first words that name a form, a date, a period, an age, a trade of one age, a '
+          'machine of today, space or a far-off place; subjects with an age tacked on or a '
+          'counted verse form; entries that ask for a private life, mean a real monarch, single '
+          'out a crush in the class or reach past a pupil\'s own: '
           + ', '.join(f'{t} {counts[t]}' for t, _, _, _ in KIND_LISTS))
     return problems
 
@@ -231,6 +236,14 @@ def teen_and_world_problems(title, folder, entries):
             problems.append(f'{e.where}: "{e.text}" names a teenager but has no @teen tag '
                             '(tag it, or reword if the teenager is not the main character)')
 
+    # A historical first line fits any period and any place, so the place is the subject's to
+    # set: history beyond Britain and Ireland is counted among the subjects.
+    if folder != 'suggestions':
+        for e in entries:
+            if 'world' in e.tags:
+                problems.append(f'{e.where}: only a subject is set somewhere; first words fit '
+                                'any place (@world)')
+        return problems
     history = [e for e in entries if e.kind == 'historical']
     world = [e for e in history if 'world' in e.tags]
     print(f'  historical entries set outside Britain and Ireland (@world): '

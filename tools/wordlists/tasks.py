@@ -92,6 +92,44 @@ DATE_NAMED = _any([
     (r'\b(?:' + PERIODS + r')\b', 'names a period of history'),
 ])
 
+# What fixes a first-words entry to one time or one far-off place, which the subject drawn
+# beside it may set elsewhere: a trade or a figure of one age of history, the machines of
+# today, space and its craft, a distant or exotic landscape. "The lamplighter knew every
+# street" cannot open a story of a robot factory, nor "I spent a week without a phone" one of
+# the Mary Rose. Place names are caught by capitals_faults.
+TRADES = (r'lamplighters?|scribes?|knights?|squires?|jesters?|minstrels?|serfs?|peasants?|'
+          r'monks?|friars?|abbots?|nuns?|highwaym[ae]n|town criers?|chimney sweeps?|mudlarks?|'
+          r'apothecar(?:y|ies)|alchemists?|wheelwrights?|ostlers?|coachm[ae]n|footm[ae]n|'
+          r'scullery|governess(?:es)?|pharaohs?|gladiators?|centurions?|legions?|legionar(?:y|ies)|'
+          r'musketeers?|muskets?|stagecoach(?:es)?|gas lamps?|telegrams?|telegraph|typewriters?|'
+          r'gramophones?|ninjas?|cowboys?|sheriffs?|pirates?|buccaneers?')
+MODERN = (r'(?:mobile |smart)?phones?|texted|texting|text messages?|internet|online|websites?|'
+          r'laptops?|computers?|television|telly|tv|videos?|emails?|selfies?|apps?|wi-?fi|'
+          r'satnavs?|microwaves?|fridges?|cars?|buses|bus|lorr(?:y|ies)|motorways?|taxis?|'
+          r'trains|(?:the|a|an|that|this|every|next|last|first) train|railways?|aeroplanes?|airports?|helicopters?|escalators?|electricity|'
+          r'batter(?:y|ies)|headphones|supermarkets?|cinemas?')
+SPACE = (r'planets?|spaceships?|spacecraft|starships?|rockets?|astronauts?|aliens|an alien|'
+         r'the alien|galax(?:y|ies)|satellites?|space stations?|outer space|mars|venus|jupiter|'
+         r'saturn|neptune|robots?|androids?|cyborgs?|lasers?|holograms?|teleport\w*')
+FAR_PLACES = (r'deserts?|jungles?|rainforests?|savannahs?|tundra|glaciers?|icebergs?|volcano(?:es)?|'
+              r'canyons?|oas[ie]s|arctic|antarctic|north pole|south pole|pyramids?|coral reefs?')
+SETTING_FIXED = _any([
+    (r'\b(?:' + TRADES + r')\b', 'names a trade or figure of one age of history'),
+    (r'\b(?:' + MODERN + r')\b', "names a machine or a place of today's world"),
+    (r'\b(?:' + SPACE + r')\b', 'names space, a planet or a robot'),
+    (r'\b(?:' + FAR_PLACES + r')\b', 'names a distant or exotic place'),
+])
+# Capitals that a sentence may hold after its first word without naming a place: the days,
+# the months, "I", titles and the family names a child calls people by. A person's name must
+# be in names.txt; any other capital is taken for a place, a people or a thing of one time.
+CAPITALS_ALLOWED = set('''
+    I I'm I'd I'll I've Monday Tuesday Wednesday Thursday Friday Saturday Sunday January
+    February March April May June July August September October November December
+    Mr Mrs Ms Miss Dr Mum Dad Mam Gran Granny Grandma Grandad Grandpa Nan Nana Auntie Aunt
+    Uncle Mother Father Inspector Captain Sergeant Detective Professor Abuela Nani Nana Dadi Baba Bibi Papa
+    Mama Nonna Oma Opa
+'''.split())
+
 # Tacked-on ages in a subject: "At thirteen, ...", "Fifteen, and ...", "..., aged fourteen",
 # "... at sixteen".
 AGE_TACKED = _any([
@@ -99,6 +137,38 @@ AGE_TACKED = _any([
     (r'^' + AGES + r'\b(?:,| and\b)', 'begins with an age'),
     (r',\s*(?:aged|at)\s+' + AGES + r'\b', 'tacks on an age'),
     (r'\b(?:aged|at)\s+' + AGES + r'$', 'tacks on an age'),
+])
+
+# A verse form whose lines are counted out (syllables, a set rhyme scheme, the letters of a
+# word), so that no first line drawn beside it can open it: "A haiku for a heron" beside
+# "Politely, the rain kept knocking at the door" leaves a pupil nothing to write.
+FIXED_VERSE = _any([
+    (r'\b(?:haikus?|tankas?|cinquains?|limericks?|sonnets?|acrostics?|kennings?|calligrams?|'
+     r'villanelles?|triolets?)\b', 'asks for a counted verse form that no drawn first line '
+     'can open'),
+    (r'\briddles? (?:poems?|in verse)\b|\bverse riddles?\b|\briddles in rhyme\b',
+     'asks for a riddle in verse that no drawn first line can open'),
+])
+
+# Real people who are not named but meant: the monarch and the royal family of living memory.
+REAL_ROYALS = _any([
+    (r'\b(?:her|his) majesty\b|\b(?:the )?royal family\b|\bbuckingham palace\b|'
+     r'\bthe late (?:queen|king)\b|\bcoronation of (?:19|20)[0-9]{2}\b|'
+     r'\b(?:silver|golden|diamond|platinum) jubilee\b',
+     'means a real monarch of living memory'),
+])
+
+# A class is real: an entry that points its writing at who likes whom among them, or asks a
+# pupil to write to a crush, singles out real children.
+CLASS_CRUSH = _any([
+    (r'\bwho (?:likes|fancies|loves|fancy|like|love|has a crush on) (?:who|whom)\b',
+     'asks who likes whom in a class'),
+    (r'\bwho (?:it|this|the poem|the card) is (?:really )?for\b|\bso (?:that )?nobody guesses\b',
+     'aims a love note at a classmate'),
+    (r'\byour (?:crush|valentine|boyfriend|girlfriend|sweetheart)\b|'
+     r'\bsomeone you (?:fancy|have a crush on|secretly like)\b|'
+     r'\bvalentines?\b.*\byour?\b|\byour?\b.*\bvalentines?\b',
+     "aims romance at a pupil's own life"),
 ])
 
 # What a pupil may choose to write about but a class cannot be asked to: their own secrets,
@@ -156,23 +226,54 @@ def reasons(text, rules):
 
 
 def first_words_faults(text):
-    """Why a first-words entry is not an open door: it names a form, a date, a period or an
-    age. Its narrator is left open, so a poem, a diary, a story or a script can all begin
-    with it."""
-    found = reasons(text, AGE_NAMED + FORM_NAMED + DATE_NAMED)
+    """Why a first-words entry is not an open door: it names a form, a date, a period, an age,
+    a trade of one age, a machine of today, space or a far-off place. Its narrator, its time
+    and its place are left open, so a poem, a diary, a story or a script on any subject can
+    begin with it."""
+    found = reasons(text, AGE_NAMED + FORM_NAMED + DATE_NAMED + SETTING_FIXED)
     if SCRIPT_LINE.match(text):
         found.append('is laid out as a script')
     return sorted(set(found))
 
 
+SENTENCE_WORD = re.compile(r"[^\W\d_]+(?:['\u2019-][^\W\d_]+)*")
+
+
+def capitals_faults(text, names):
+    """Why a first-words sentence names a place: a word with a capital that neither begins a
+    sentence (or a quotation) nor is a person's name of names.txt nor one of
+    CAPITALS_ALLOWED. "Auntie Funmi arrived from Lagos" fixes a city that the subject may
+    not be in. A title, with a capital on every word, is not read this way."""
+    found = []
+    long_words = [w for w in SENTENCE_WORD.findall(text) if len(w) > 3]
+    if long_words and all(w[:1].isupper() for w in long_words):
+        return []    # a title that asks a question: "Who Took the Tiara?"
+    for m in SENTENCE_WORD.finditer(text):
+        word = m.group(0)
+        if not word[:1].isupper() or len(word) == 1:
+            continue
+        if m.start() and text[m.start() - 1] in '"\u201c\u2018(':
+            continue    # the first word of something said
+        before = text[:m.start()].rstrip(' "\u201d\u2019\')')
+        if not before or before[-1] in '.!?:;\u2026':
+            continue
+        bare = re.sub(r"['\u2019]s$", '', word)
+        if bare in names or bare in CAPITALS_ALLOWED or bare.rstrip('s') in CAPITALS_ALLOWED:
+            continue
+        found.append(f'names "{word}", a place or a thing of one time (not a name of names.txt)')
+    return sorted(set(found))
+
+
 def subject_faults(text):
-    """Why a subject breaks the rules for any subject: an age tacked on."""
-    return sorted(set(reasons(text, AGE_TACKED)))
+    """Why a subject breaks the rules for any subject: an age tacked on, or a counted verse
+    form that no drawn first line can open."""
+    return sorted(set(reasons(text, AGE_TACKED + FIXED_VERSE)))
 
 
 def disclosure_faults(text):
-    """Why an entry asks a pupil for their own private life, in any list."""
-    return sorted(set(reasons(text, DISCLOSURE)))
+    """Why an entry asks a pupil for their own private life, or singles out real people: a
+    monarch of living memory, a crush in the class, in any list."""
+    return sorted(set(reasons(text, DISCLOSURE + REAL_ROYALS + CLASS_CRUSH)))
 
 
 def journal_faults(text):
