@@ -15,11 +15,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 '..', '..', 'tools', 'wordlists'))
 
 import content  # noqa: E402
+import lists  # noqa: E402
+import names  # noqa: E402
 import shapes  # noqa: E402
 import tasks  # noqa: E402
 
 DENY = content.deny_list()
 PEOPLE = content.real_people()
+NAMES = set(names.registered())
 
 
 def faults(text, kind='first words', journal=False):
@@ -31,10 +34,15 @@ def faults(text, kind='first words', journal=False):
         found.add('person')
     if tasks.disclosure_faults(text):
         found.add('disclosure')
+    if tasks.real_people_faults(text):
+        found.add('real people')
     if kind == 'first words' and tasks.first_words_faults(text):
         found.add('closed')
+    if (kind == 'first words' and lists.is_sentence(text)
+            and tasks.capitals_faults(text, NAMES)):
+        found.add('place')
     if kind == 'subject' and tasks.subject_faults(text):
-        found.add('age tacked on')
+        found.add('subject')
     if journal and tasks.journal_faults(text):
         found.add('journal')
     return found
@@ -94,18 +102,52 @@ class EntryRules(unittest.TestCase):
             ('A photograph of you at fourteen, and what it hides', 'subject', True,
              'disclosure'),
             ('Arriving at a foster placement', 'subject', False, 'disclosure'),
-            ('What nobody knows about you, at fourteen', 'subject', True, 'age tacked on'),
+            ('What nobody knows about you, at fourteen', 'subject', True, 'subject'),
             ('Translating for your parents at the doctor\'s, aged twelve', 'subject', False,
-             'age tacked on'),
+             'subject'),
             ('Thirteen, and the only one who can see the extra step', 'subject', False,
-             'age tacked on'),
-            ('Guarding the last unicorn at fifteen', 'subject', False, 'age tacked on'),
+             'subject'),
+            ('Guarding the last unicorn at fifteen', 'subject', False, 'subject'),
             ('The teacher who saw something in you when you were fifteen', 'subject', True,
              'journal'),
             ('The day you turned thirteen', 'subject', True, 'journal'),
             ('A friendship that changed in Year 8', 'subject', True, 'journal'),
             ('The story behind a scar', 'subject', True, 'journal'),
             ('A letter to someone who has died', 'subject', True, 'journal'),
+            # First words tied to one age, one machine of today, space or a far-off place.
+            ('By the sound of its cobbles, the lamplighter knew every street.', 'first words',
+             False, 'closed'),
+            ('All his life the scribe copied books, drawing cats in the margins.',
+             'first words', False, 'closed'),
+            ('Keeper of the Knights', 'first words', False, 'closed'),
+            ('I spent a week without a phone, and here is what I learnt.', 'first words',
+             False, 'closed'),
+            ('The train was late, and the whole platform was waiting.', 'first words', False,
+             'closed'),
+            ('My robot butler writes songs now, better ones than mine.', 'first words', False,
+             'closed'),
+            ('Flowers in the Desert', 'first words', False, 'closed'),
+            ('Auntie Funmi arrived from Lagos with two suitcases and a frozen fish.',
+             'first words', False, 'place'),
+            ('In the great library of Baghdad, the translators argued until dawn.',
+             'first words', False, 'place'),
+            # Counted verse forms, which no drawn first line can open.
+            ('A haiku written by a robot', 'subject', False, 'subject'),
+            ('A llama who loves lasagne, in a limerick', 'subject', False, 'subject'),
+            ('An acrostic on your own name', 'subject', False, 'subject'),
+            ('Kennings for a kingfisher on the canal', 'subject', False, 'subject'),
+            ('Riddles in verse about things in the kitchen', 'subject', False, 'subject'),
+            # A monarch of living memory, and who likes whom in a real class.
+            ('The coronation of 1953 on the only television in the street', 'subject', False,
+             'real people'),
+            ("Her Majesty's crown has vanished down the sofa: the sketch", 'subject', False,
+             'real people'),
+            ('Everyone in the class knows who likes who, except them', 'subject', False,
+             'real people'),
+            ('A poem for the whole class, so nobody guesses who it is really for', 'subject',
+             False, 'real people'),
+            ('A valentine that arrives in your PE bag, unsigned', 'subject', False,
+             'real people'),
         ]
         for text, kind, journal, rule in cases:
             with self.subTest(text=text):
@@ -113,7 +155,8 @@ class EntryRules(unittest.TestCase):
 
     def test_open_entries_pass(self):
         # Entries that must stay allowed: ages inside a sentence of a subject, a time of day,
-        # a duration, a past person of history, an object that is also a form's name.
+        # a duration, a past person of history, an object that is also a form's name, and
+        # the open doors below.
         cases = [
             ('The bell rang three times, and the whole street came out to look.',
              'first words', False),
@@ -133,6 +176,24 @@ class EntryRules(unittest.TestCase):
             ('Your favourite place to hide, and why nobody finds you there', 'subject', True),
             ('The best thing that happened to you this week', 'subject', True),
             ('Last summer, in five objects', 'subject', True),
+            # Open doors: a sound, an object, a person, the weather; days, family names and the
+            # registered names may have capitals; a title-case question is a title.
+            ('The knock came twice.', 'first words', False),
+            ('Lights Out', 'first words', False),
+            ('"There\'s someone on the stairs," whispered Aisha.', 'first words', False),
+            ('Mother promised we would return before the harvest.', 'first words', False),
+            ('Every Saturday the man on the corner sells apples and tells one joke.',
+             'first words', False),
+            ('Who Took the Tiara?', 'first words', False),
+            ('We tried all summer to train the puppy to sit.', 'first words', False),
+            # Subjects may name a form a first line can open, a riddle that is not in verse, a
+            # kindness to a whole class, and a crown that belongs to no real monarch.
+            ('A ballad of a shipwreck in a winter storm', 'subject', False),
+            ('A sphinx asks a schoolchild a riddle: the scene', 'subject', False),
+            ('Writing valentines for everyone in Year 7 so nobody feels left out', 'subject',
+             False),
+            ('The crown of a tiny kingdom has vanished down the sofa: the sketch', 'subject',
+             False),
         ]
         for text, kind, journal in cases:
             with self.subTest(text=text):

@@ -170,7 +170,7 @@ def task_problems():
     register = set(names.registered())
     for title, folder, _, _ in KIND_LISTS:
         for e in source_entries(folder):
-            found = tasks.disclosure_faults(e.text)
+            found = tasks.disclosure_faults(e.text) + tasks.real_people_faults(e.text)
             if folder == 'firstwords':
                 found += tasks.first_words_faults(e.text)
                 if is_sentence(e.text):

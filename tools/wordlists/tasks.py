@@ -5,13 +5,20 @@
 A set is drawn at random: any first-words entry beside any subject. So a first-words entry names
 no form of writing, no date or period and no age for its narrator, or it would clash with a
 subject that asks for another ("Ballad of the Lost Umbrella" beside "A haiku sequence from dawn
-to midnight", "In 1968 ..." beside the Black Death). The subject may fix all three. Ages belong
-in a sentence ("A girl of fourteen who reads lips"), never tacked on ("At thirteen, ...",
-"..., aged fourteen"). A class writes from a set whether or not a pupil would choose to, so no
-entry asks a pupil about their own secrets, grief, faith, body or family trouble, and a journal
-entry stays inside a pupil's own past: nobody of eleven remembers being fifteen.
+to midnight", "In 1968 ..." beside the Black Death). Nor does it tie itself to one time or one
+far-off place: a trade of one age of history ("the lamplighter"), a machine of today ("a week
+without a phone"), space and its craft, a desert, a named city ("from Lagos"), each of which a
+subject set elsewhere cannot share a page with. The subject may fix all of these, but not in
+a form whose lines are counted out (a haiku, a limerick, an acrostic), which no first line drawn
+beside it can open. Ages belong in a sentence ("A girl of fourteen who reads lips"), never
+tacked on ("At thirteen, ...", "..., aged fourteen"). A class writes from a set whether or not
+a pupil would choose to, so no entry asks a pupil about their own secrets, grief, faith, body or
+family trouble, none points the class at who likes whom among them, none makes a monarch of
+living memory its subject, and a journal entry stays inside a pupil's own past: nobody of eleven
+remembers being fifteen.
 
 Each function takes an entry's text and gives the reasons it breaks a rule, or none.
+(capitals_faults also takes the names of names.txt.)
 """
 
 import re
@@ -271,9 +278,14 @@ def subject_faults(text):
 
 
 def disclosure_faults(text):
-    """Why an entry asks a pupil for their own private life, or singles out real people: a
-    monarch of living memory, a crush in the class, in any list."""
-    return sorted(set(reasons(text, DISCLOSURE + REAL_ROYALS + CLASS_CRUSH)))
+    """Why an entry asks a pupil for their own private life, in any list."""
+    return sorted(set(reasons(text, DISCLOSURE)))
+
+
+def real_people_faults(text):
+    """Why an entry singles out real people without naming them: a monarch of living memory,
+    or who likes whom among the pupils of a class, in any list."""
+    return sorted(set(reasons(text, REAL_ROYALS + CLASS_CRUSH)))
 
 
 def journal_faults(text):
