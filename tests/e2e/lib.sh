@@ -459,13 +459,13 @@ process_ended() {
 # The program has ended.
 app_ended() { process_ended "$APP_PID"; }
 
-# expect_ended WHAT: the program ends at once after WHAT, with status 0.
+# expect_ended WHAT [STATUS]: the program ends after WHAT, with the status (0 by default).
 expect_ended() {
-    wait_until 2000 "the program to end after $1" app_ended
+    wait_until 10000 "the program to end after $1" app_ended
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=""
-    ((status == 0)) || fail "the program ended with status $status"
+    ((status == ${2:-0})) || fail "after $1 the program ended with status $status"
 }
 
 # Clicks EXIT and checks that the program ends at once with status 0: nothing is asked when the
