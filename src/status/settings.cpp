@@ -48,6 +48,20 @@ QString writeProblem(const QString& path)
     return QStringLiteral("the file could not be written");
 }
 
+QString cannotRead(const QString& path, const QString& problem)
+{
+    return QStringLiteral("Brellin cannot read its settings from %1: %2. It starts with the "
+                          "settings it comes with; what you choose now lasts until it ends.")
+        .arg(QDir::toNativeSeparators(path), problem);
+}
+
+QString cannotKeep(const QString& path, const QString& problem)
+{
+    return QStringLiteral("Brellin cannot keep its settings in %1: %2. What you choose now "
+                          "lasts until Brellin ends.")
+        .arg(QDir::toNativeSeparators(path), problem);
+}
+
 } // namespace
 
 Settings::Settings(QString path, QObject* parent) : QObject(parent), m_path(std::move(path))
@@ -70,9 +84,7 @@ void Settings::load()
     if (m_settings)
         return;
     if (const QString problem = readProblem(m_path); !problem.isEmpty()) {
-        warn(QStringLiteral("Brellin cannot read its settings from %1: %2. It starts with its "
-                            "own, and the ones you choose now last until it ends.")
-                 .arg(QDir::toNativeSeparators(m_path), problem));
+        warn(cannotRead(m_path, problem));
         return;
     }
     m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
@@ -84,9 +96,7 @@ void Settings::load()
                                     ? QStringLiteral("it holds something other than settings")
                                     : QStringLiteral("it could not be read");
         m_settings.reset();
-        warn(QStringLiteral("Brellin cannot read its settings from %1: %2. It starts with its "
-                            "own, and the ones you choose now last until it ends.")
-                 .arg(QDir::toNativeSeparators(m_path), problem));
+        warn(cannotRead(m_path, problem));
         return;
     }
     m_readable = true;
@@ -107,15 +117,11 @@ void Settings::setValue(const QString& key, const QVariant& value)
     case QSettings::NoError:
         return;
     case QSettings::FormatError:
-        warn(QStringLiteral("Brellin cannot keep its settings in %1: it has come to hold "
-                            "something other than settings. The ones you choose last until it "
-                            "ends.")
-                 .arg(QDir::toNativeSeparators(m_path)));
+        warn(cannotKeep(m_path, QStringLiteral("it has come to hold something other than "
+                                               "settings")));
         return;
     case QSettings::AccessError:
-        warn(QStringLiteral("Brellin cannot keep its settings in %1: %2. The ones you choose "
-                            "last until it ends.")
-                 .arg(QDir::toNativeSeparators(m_path), writeProblem(m_path)));
+        warn(cannotKeep(m_path, writeProblem(m_path)));
         return;
     }
 }

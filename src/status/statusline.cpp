@@ -64,8 +64,12 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
 {
     setObjectName(QStringLiteral("status"));
     bar->setSizeGripEnabled(false);
-    // A line along its top sets it apart from the window's face below the board.
-    bar->setStyleSheet(QStringLiteral("QStatusBar { border-top: 1px solid palette(mid); }"));
+    // A shade darker than the window's face, so that it stands apart from the face beyond the
+    // board; a palette costs nothing at the start, where a style sheet would.
+    QPalette shade = bar->palette();
+    shade.setColor(QPalette::Window, shade.color(QPalette::Window).darker(106));
+    bar->setPalette(shade);
+    bar->setAutoFillBackground(true);
     // However long the words, they never widen the window: what does not fit is cut off. They
     // stand on the right, beside the other parts: the window's left edge lies off the screen
     // when it is not maximised.
