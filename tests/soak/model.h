@@ -11,12 +11,15 @@
 
 #include "common/appinfo.h"
 #include "help/helptext.h"
+#include "status/statusline.h"
+#include "status/wordcount.h"
 
 #include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
