@@ -123,21 +123,28 @@ void writeideas::createFeatures()
     f.wayOut = new WayOut(this, f.pad, f.draft);
     f.settings = new Settings(Settings::defaultPath(), this);
     f.zoom = new TextZoom(Txttypewindow, f.settings);
-    f.status = new StatusLine(statusBar(), Txttypewindow);
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     // In the status line, so that a screen reader finds one status bar.
     f.announcer = new Announcer(statusBar());
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
-    connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
-    connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
-    connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
-    f.status->showTextSize(f.zoom->size());
     connect(f.settings, &Settings::warning, this, [this](const QString& message) {
         printErrorLine(message);
         m_features.announcer->announce(message);
         showQuietWarning(this, message, QStringLiteral("settingsProblem"));
     });
+}
+
+void writeideas::createStatusLine()
+{
+    // What the status line shows is made once the splash has handed over, so that the start
+    // does no more work for it than to make the empty bar.
+    Features& f = m_features;
+    f.status = new StatusLine(statusBar(), Txttypewindow);
+    connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
+    connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
+    connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
+    f.status->showTextSize(f.zoom->size());
 }
 
 void writeideas::connectSession()
@@ -182,6 +189,7 @@ void writeideas::showAfterSplash()
     if (hasEnded())
         return;
     txtfirstwds->setFocus();
+    createStatusLine();
     showForm(this, this, true);
     // Once the window is up, so that the splash is never kept waiting on the disk; before it is
     // painted, so that the writing shows at its own size from the first.
