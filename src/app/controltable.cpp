@@ -56,6 +56,9 @@ std::span<const ControlRow> mainWindowControls()
 
 void buildControls(QWidget* board)
 {
+    // Before the first box: every text box of the program from now on, the dialogs' too,
+    // answers a screen reader through the program's own text interface.
+    textboxaccessible::install();
     const auto table = mainWindowControls();
     // Later siblings are drawn above earlier ones, so build from the bottom of the stack up:
     // pictures and labels first, then the text boxes, each group from its last row to its first.

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/textboxaccessible.h"
 
+#include "common/textaccessible.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,148 +16,20 @@ namespace {
 
 const char* const linesProperty = "brellinAccessibleLines";
 
-class TextBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface
+class PlainTextBoxAccessible : public TextAccessible
 {
 public:
-    explicit TextBoxAccessible(QPlainTextEdit* box)
-        : QAccessibleWidget(box, QAccessible::EditableText)
-    {
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.multiLine = true;
-        state.selectableText = true;
-        if (box()->isReadOnly())
-            state.readOnly = true;
-        else
-            state.editable = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return box()->toPlainText();
-        return QAccessibleWidget::text(kind);
-    }
-
-    // The text interface.
+    explicit PlainTextBoxAccessible(QPlainTextEdit* box) : TextAccessible(box, true) {}
 
     int characterCount() const override { return document()->characterCount() - 1; }
-
-    QString text(int startOffset, int endOffset) const override
-    {
-        if (!isRange(startOffset, endOffset))
-            return {};
-        return cursorFor(startOffset, endOffset)
-            .selectedText()
-            .replace(QChar::ParagraphSeparator, u'\n');
-    }
-
     int cursorPosition() const override { return box()->textCursor().position(); }
-
-    void setCursorPosition(int position) override
-    {
-        if (isOffset(position))
-            box()->setTextCursor(cursorFor(position, position));
-    }
-
-    int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
-
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        const QTextCursor cursor = box()->textCursor();
-        if (selectionIndex == 0 && cursor.hasSelection()) {
-            *startOffset = cursor.selectionStart();
-            *endOffset = cursor.selectionEnd();
-        }
-    }
-
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex != 0)
-            return;
-        QTextCursor cursor = box()->textCursor();
-        cursor.clearSelection();
-        box()->setTextCursor(cursor);
-    }
-
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0 && isRange(startOffset, endOffset))
-            box()->setTextCursor(cursorFor(startOffset, endOffset));
-    }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override
-    {
-        *startOffset = *endOffset = -1;
-        offset = resolved(offset);
-        if (!isOffset(offset))
-            return {};
-        return item(boundaries(offset, type), startOffset, endOffset);
-    }
-
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override
-    {
-        *startOffset = *endOffset = -1;
-        offset = resolved(offset);
-        if (!isOffset(offset))
-            return {};
-        const auto here = boundaries(offset, type);
-        if (here.first == 0) {
-            *startOffset = *endOffset = 0;
-            return {};
-        }
-        return item(boundaries(here.first - 1, type), startOffset, endOffset);
-    }
-
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override
-    {
-        *startOffset = *endOffset = -1;
-        offset = resolved(offset);
-        if (!isOffset(offset))
-            return {};
-        const auto here = boundaries(offset, type);
-        // A paragraph ends before its line break, and a position there still counts as in it.
-        for (int next = here.second; next <= characterCount(); ++next) {
-            const auto there = boundaries(next, type);
-            if (there != here && there.first >= here.second)
-                return item(there, startOffset, endOffset);
-        }
-        *startOffset = *endOffset = characterCount();
-        return {};
-    }
 
     QRect characterRect(int offset) const override
     {
         if (!isOffset(offset) || offset == characterCount())
             return {};
-        const QTextCursor cursor = cursorFor(offset, offset);
-        QRect rect = box()->cursorRect(cursor);
-        const QString character = text(offset, offset + 1);
-        rect.setWidth(box()->fontMetrics().horizontalAdvance(character));
+        QRect rect = box()->cursorRect(cursorFor(offset, offset));
+        rect.setWidth(box()->fontMetrics().horizontalAdvance(text(offset, offset + 1)));
         rect.moveTopLeft(box()->viewport()->mapToGlobal(rect.topLeft()));
         return rect;
     }
@@ -167,68 +42,40 @@ public:
         return box()->cursorForPosition(local).position();
     }
 
-    // Screen readers ask for this on web pages; the boxes scroll with their caret.
-    void scrollToSubstring(int, int) override {}
+protected:
+    QString plainText() const override { return box()->toPlainText(); }
 
-    // A plain-text box has one look throughout: one run of the box's font.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    QString textBetween(int start, int end) const override
     {
-        *startOffset = *endOffset = -1;
-        offset = resolved(offset);
-        if (!isOffset(offset))
-            return {};
-        *startOffset = 0;
-        *endOffset = characterCount();
-        const QFont font = box()->font();
-        QString family = font.family();
-        for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'})
-            family.replace(special, QString(u'\\') + special);
-        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;")
-            .arg(family)
-            .arg(font.pointSize())
-            .arg(font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
-            .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+        return cursorFor(start, end).selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
 
-    // The editable text interface.
+    bool isReadOnly() const override { return box()->isReadOnly(); }
 
-    void deleteText(int startOffset, int endOffset) override
+    std::pair<int, int> selected() const override
     {
-        if (isRange(startOffset, endOffset))
-            cursorFor(startOffset, endOffset).removeSelectedText();
+        const QTextCursor cursor = box()->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd()};
     }
 
-    void insertText(int offset, const QString& text) override
+    void select(int start, int end) override { box()->setTextCursor(cursorFor(start, end)); }
+
+    void replace(int start, int end, const QString& text) override
     {
-        if (isOffset(offset))
-            cursorFor(offset, offset).insertText(text);
+        cursorFor(start, end).insertText(text);
     }
 
-    void replaceText(int startOffset, int endOffset, const QString& text) override
+    std::pair<int, int> boundaries(int offset, QAccessible::TextBoundaryType type) const override
     {
-        if (isRange(startOffset, endOffset))
-            cursorFor(startOffset, endOffset).insertText(text);
+        if (type == QAccessible::LineBoundary &&
+            box()->property(linesProperty).toInt() == int(textboxaccessible::Lines::Paragraphs))
+            type = QAccessible::ParagraphBoundary;
+        return QAccessible::qAccessibleTextBoundaryHelper(cursorFor(offset, offset), type);
     }
 
 private:
     QPlainTextEdit* box() const { return static_cast<QPlainTextEdit*>(widget()); }
     QTextDocument* document() const { return box()->document(); }
-
-    bool isOffset(int offset) const { return offset >= 0 && offset <= characterCount(); }
-    bool isRange(int start, int end) const
-    {
-        return isOffset(start) && isOffset(end) && start <= end;
-    }
-
-    // By convention -2 asks about the caret and -1 about the end of the text.
-    int resolved(int offset) const
-    {
-        if (offset == -2)
-            return cursorPosition();
-        if (offset == -1)
-            return characterCount();
-        return offset;
-    }
 
     QTextCursor cursorFor(int start, int end) const
     {
@@ -237,38 +84,110 @@ private:
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         return cursor;
     }
+};
 
-    QPair<int, int> boundaries(int offset, QAccessible::TextBoundaryType type) const
+class LineBoxAccessible : public TextAccessible
+{
+public:
+    explicit LineBoxAccessible(QLineEdit* box) : TextAccessible(box, false) {}
+
+    int characterCount() const override { return int(shown().size()); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+
+    QRect characterRect(int offset) const override
     {
-        if (type == QAccessible::LineBoundary &&
-            box()->property(linesProperty).toInt() == int(textboxaccessible::Lines::Paragraphs))
-            type = QAccessible::ParagraphBoundary;
-        return QAccessible::qAccessibleTextBoundaryHelper(cursorFor(offset, offset), type);
+        if (!isOffset(offset) || offset == characterCount())
+            return {};
+        // The box tells where its caret is, scrolled as it is; a character stands as far from
+        // the caret as the text between them is wide.
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics = box()->fontMetrics();
+        const QString all = shown();
+        const int x = caret.x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(cursorPosition()));
+        QRect rect(x, caret.y(), metrics.horizontalAdvance(all.mid(offset, 1)), caret.height());
+        rect.moveTopLeft(box()->mapToGlobal(rect.topLeft()));
+        return rect;
     }
 
-    QString item(QPair<int, int> range, int* startOffset, int* endOffset) const
+    int offsetAtPoint(const QPoint& point) const override
     {
-        *startOffset = range.first;
-        *endOffset = range.second;
-        return text(range.first, range.second);
+        const QPoint local = box()->mapFromGlobal(point);
+        if (!box()->rect().contains(local))
+            return -1;
+        return box()->cursorPositionAt(local);
     }
+
+protected:
+    QString plainText() const override { return shown(); }
+    QString textBetween(int start, int end) const override
+    {
+        return shown().mid(start, end - start);
+    }
+    bool isReadOnly() const override { return box()->isReadOnly(); }
+
+    std::pair<int, int> selected() const override
+    {
+        if (!box()->hasSelectedText())
+            return {box()->cursorPosition(), box()->cursorPosition()};
+        return {box()->selectionStart(), box()->selectionEnd()};
+    }
+
+    void select(int start, int end) override
+    {
+        if (start == end)
+            box()->setCursorPosition(start);
+        else
+            box()->setSelection(start, end - start);
+    }
+
+    void replace(int start, int end, const QString& text) override
+    {
+        // As typing would: one step of the box's undo, within its length limit.
+        box()->setSelection(start, end - start);
+        box()->insert(text);
+    }
+
+    std::pair<int, int> boundaries(int offset, QAccessible::TextBoundaryType type) const override
+    {
+        // One line, which is also the one paragraph and the whole text.
+        if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
+            type == QAccessible::NoBoundary)
+            return {0, characterCount()};
+        QTextDocument document(shown());
+        QTextCursor cursor(&document);
+        cursor.setPosition(offset);
+        return QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    // What the box shows: a password box gives away only as many dots as it holds characters,
+    // whenever its echo mode was set.
+    QString shown() const { return box()->displayText(); }
 };
 
 QAccessibleInterface* textBoxAccessible(const QString&, QObject* object)
 {
-    auto* box = qobject_cast<QPlainTextEdit*>(object);
-    if (box && box->property(linesProperty).isValid())
-        return new TextBoxAccessible(box);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(object))
+        return new PlainTextBoxAccessible(box);
+    if (auto* box = qobject_cast<QLineEdit*>(object))
+        return new LineBoxAccessible(box);
     return nullptr;
 }
 
 } // namespace
 
-void textboxaccessible::attach(QPlainTextEdit* box, Lines lines)
+void textboxaccessible::install()
 {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(textBoxAccessible);
         return true;
     }();
+}
+
+void textboxaccessible::attach(QPlainTextEdit* box, Lines lines)
+{
+    install();
     box->setProperty(linesProperty, int(lines));
 }

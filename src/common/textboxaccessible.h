@@ -4,10 +4,9 @@
 
 class QPlainTextEdit;
 
-// What a screen reader reads from the program's plain-text boxes. The toolkit's own answers take a
-// screen reader's offsets as they come, and one that is out of date after the text was replaced
-// (a GO command shortens a box that the reader had read before) ends in a warning on standard
-// error and a made-up answer; these answer it as having no text there.
+// What a screen reader reads from every text box of the program: the boxes of its own windows and
+// the line boxes of the toolkit's dialogs, such as the save dialog's file name, answered through
+// TextAccessible rather than through the toolkit's own answers.
 namespace textboxaccessible {
 
 enum class Lines {
@@ -18,7 +17,11 @@ enum class Lines {
     Paragraphs,
 };
 
-// Gives the box this program's answers to screen readers; call it before the box is shown.
+// Gives every plain-text box and every line box these answers from now on; call it before the
+// first box is made. Calling it again does nothing.
+void install();
+
+// Installs the answers, and has the box read its lines as given; call it before the box is shown.
 void attach(QPlainTextEdit* box, Lines lines = Lines::AsShown);
 
 } // namespace textboxaccessible

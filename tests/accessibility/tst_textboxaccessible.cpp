@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads from a plain-text box: a paragraph read as one line where the box
 // asks for it, and offsets from a text that is no longer there answered with nothing, without a
-// warning and without touching the text.
+// warning and without touching the text. From a line box, the stopwatch's or a dialog's: the
+// whole text as its one line, and one run of attributes over all of it (the toolkit's runs of no
+// length had Orca read the box without its last character); a password box gives nothing away.
 #include "common/textboxaccessible.h"
 
 #include <QAccessible>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtTest>
@@ -33,6 +37,11 @@ private Q_SLOTS:
     void theNeighbouringLinesAreTheOtherParagraph();
     void staleOffsetsGetNothingAndChangeNothing_data();
     void staleOffsetsGetNothingAndChangeNothing();
+    void aLineBoxIsReadWhole_data();
+    void aLineBoxIsReadWhole();
+    void aLineBoxIsEditedAsTypingWould();
+    void everyLineBoxIsReadSoEvenTheDialogs_data();
+    void everyLineBoxIsReadSoEvenTheDialogs();
 
 private:
     QAccessibleTextInterface* text() const { return m_interface->textInterface(); }
@@ -146,6 +155,123 @@ void tst_TextBoxAccessible::staleOffsetsGetNothingAndChangeNothing()
     m_interface->editableTextInterface()->replaceText(0, offset, QStringLiteral("x"));
     QCOMPARE(m_box->toPlainText(), second);
     QVERIFY(!m_box->textCursor().hasSelection());
+}
+
+void tst_TextBoxAccessible::aLineBoxIsReadWhole_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("a count of two digits") << QStringLiteral("11");
+    QTest::addRow("a file name") << QStringLiteral("lighthouse");
+    QTest::addRow("words with spaces") << QStringLiteral("A day at the sea");
+    QTest::addRow("a character of two UTF-16 units at the end") << QStringLiteral("sea 🌊");
+    QTest::addRow("one character") << QStringLiteral("7");
+    QTest::addRow("an empty box") << QString();
+}
+
+void tst_TextBoxAccessible::aLineBoxIsReadWhole()
+{
+    QFETCH(QString, shown);
+    textboxaccessible::install();
+    QLineEdit box(shown);
+    box.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(face && face->textInterface());
+    QAccessibleTextInterface* line = face->textInterface();
+    const int length = int(shown.size());
+
+    QCOMPARE(face->text(QAccessible::Value), shown);
+    QVERIFY(!face->state().multiLine);
+    QCOMPARE(line->characterCount(), length);
+    QCOMPARE(line->text(0, length), shown);
+    int start = -1;
+    int end = -1;
+    // The offsets a screen reader asks at: each character, the end, the caret (-2) and the end
+    // again (-1).
+    QList<int> offsets = {-2, -1};
+    for (int offset = 0; offset <= length; ++offset)
+        offsets << offset;
+    for (int offset : offsets) {
+        const QString at = QStringLiteral("at %1").arg(offset);
+        QCOMPARE(line->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
+        QVERIFY2(start == 0 && end == length, qPrintable(at));
+        const QString attributes = line->attributes(offset, &start, &end);
+        QVERIFY2(attributes.contains(QLatin1String("font-size:10pt")), qPrintable(at));
+        QVERIFY2(start == 0 && end == length, qPrintable(at));
+    }
+    if (length > 0) {
+        QCOMPARE(line->textAtOffset(length - 1, QAccessible::CharBoundary, &start, &end),
+                 shown.right(1));
+        QCOMPARE(end, length);
+    }
+
+    // Tab into a line box selects all of it, which a screen reader reads as the selection.
+    box.selectAll();
+    QCOMPARE(line->selectionCount(), length > 0 ? 1 : 0);
+    line->selection(0, &start, &end);
+    QCOMPARE(line->text(start, end), shown);
+}
+
+void tst_TextBoxAccessible::aLineBoxIsEditedAsTypingWould()
+{
+    textboxaccessible::install();
+    QLineEdit box(QStringLiteral("lighthouse"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleEditableTextInterface* edit = face->editableTextInterface();
+    QVERIFY(edit);
+
+    edit->replaceText(5, 10, QStringLiteral("keeper"));
+    edit->insertText(0, QStringLiteral("the "));
+    edit->deleteText(3, 4);
+    QCOMPARE(box.text(), QStringLiteral("thelightkeeper"));
+    box.undo();
+    QCOMPARE(box.text(), QStringLiteral("the lightkeeper"));
+    face->textInterface()->setSelection(0, 4, 9);
+    QCOMPARE(box.selectedText(), QStringLiteral("light"));
+    face->textInterface()->removeSelection(0);
+    QVERIFY(!box.hasSelectedText());
+
+    box.setReadOnly(true);
+    edit->deleteText(0, 3);
+    edit->insertText(0, QStringLiteral("x"));
+    QCOMPARE(box.text(), QStringLiteral("the lightkeeper"));
+}
+
+void tst_TextBoxAccessible::everyLineBoxIsReadSoEvenTheDialogs_data()
+{
+    QTest::addColumn<bool>("password");
+    QTest::addRow("the save dialog's file name is read whole") << false;
+    QTest::addRow("a password box gives its text to nobody") << true;
+}
+
+void tst_TextBoxAccessible::everyLineBoxIsReadSoEvenTheDialogs()
+{
+    QFETCH(bool, password);
+    textboxaccessible::install();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QStringLiteral("lighthouse"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("lighthouse"));
+    if (password)
+        name->setEchoMode(QLineEdit::Password);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(name);
+    QVERIFY(face && face->textInterface());
+
+    int start = -1;
+    int end = -1;
+    if (password) {
+        QVERIFY(!face->text(QAccessible::Value).contains(QLatin1String("lighthouse")));
+        QVERIFY(!face->textInterface()->text(0, 10).contains(QLatin1String("lighthouse")));
+    } else {
+        QCOMPARE(face->textInterface()->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("lighthouse"));
+        QVERIFY(!face->textInterface()->attributes(9, &start, &end).isEmpty());
+        QCOMPARE(end - start, 10);
+    }
 }
 
 QTEST_MAIN(tst_TextBoxAccessible)
