@@ -6,6 +6,7 @@
 #include "common/errorline.h"
 #include "common/typedtext.h"
 #include "pad/oneheadericon.h"
+#include "pad/savedialog.h"
 #include "pad/savefolder.h"
 #include "pad/textfile.h"
 
@@ -62,7 +63,7 @@ bool WritingPad::isEmpty() const
 QFileDialog* WritingPad::CommonDialog1()
 {
     if (!m_dialog) {
-        m_dialog = new QFileDialog(m_window);
+        m_dialog = new SaveDialog(m_window);
         m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
         // Qt's own dialog, the same on every desktop, rather than a native one.
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
