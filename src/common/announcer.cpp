@@ -4,9 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
+
+const char* const messageProperty = "brellinAnnouncement";
 
 QAccessibleInterface* announcerAccessible(const QString&, QObject* object)
 {
@@ -15,14 +19,11 @@ QAccessibleInterface* announcerAccessible(const QString&, QObject* object)
         return nullptr;
     // Its name is the message. A screen reader told that a notification has appeared reads its
     // role and name, and never asks whether it really shows.
-    if (qobject_cast<Announcer*>(widget->parentWidget()))
+    if (widget->property(messageProperty).isValid())
         return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (qobject_cast<Announcer*>(widget))
-        return new QAccessibleWidget(widget, qobject_cast<QStatusBar*>(widget->parentWidget())
-                                                 ? QAccessible::Notification
-                                                 // Where screen readers look for messages that
-                                                 // belong to no control.
-                                                 : QAccessible::StatusBar);
+    // Where screen readers look for messages that belong to no control.
+    if (qobject_cast<Announcer*>(widget) && !qobject_cast<QStatusBar*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
     return nullptr;
 }
 
@@ -35,24 +36,29 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
         return true;
     }();
     setObjectName(QStringLiteral("announcer"));
-    if (qobject_cast<QStatusBar*>(parent)) {
-        m_notification = this;
-    } else {
-        m_notification = new QWidget(this);
-        m_notification->setObjectName(QStringLiteral("announcerNotification"));
-    }
+    auto* bar = qobject_cast<QStatusBar*>(parent);
+    m_home = bar ? static_cast<QWidget*>(bar) : this;
     hide();
 }
 
 QString Announcer::message() const
 {
-    return m_notification->accessibleName();
+    return m_last ? m_last->accessibleName() : QString();
 }
 
 void Announcer::announce(const QString& text)
 {
-    m_notification->setAccessibleName(text);
+    // The one before goes once a screen reader has had time enough to read it.
+    if (m_last)
+        QTimer::singleShot(kept, m_last, &QObject::deleteLater);
+    auto* notification = new QWidget(m_home);
+    notification->setObjectName(QStringLiteral("announcement"));
+    notification->setProperty(messageProperty, true);
+    notification->setAccessibleName(text);
+    // Never laid out, never shown, in the status line too.
+    notification->hide();
+    m_last = notification;
     // Sent for every message, the same as the last one too: each is heard again.
-    QAccessibleEvent shown(m_notification, QAccessible::ObjectShow);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the announcer shows a screen reader: a status bar in the window that holds a notification
-// named after the last message, neither of them on the screen, and the focus left where it was;
-// in a window's own status line, the notification in that one.
+// for each message, named after it, none of them on the screen, and the focus left where it was;
+// in a window's own status line, the notifications in that one.
 // That the screen reader speaks each message is heard from Orca itself, in tests/e2e/orca.sh: this
 // platform sends no accessibility events.
 #include "common/announcer.h"
@@ -23,7 +23,7 @@ class tst_Announcer : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void theMessageIsANotificationInAStatusBar();
+    void eachMessageIsANotificationOfItsOwnInAStatusBar();
     void theFocusStaysAndNothingShows();
     void inAStatusLineItIsANotificationThere();
 
@@ -50,8 +50,17 @@ void tst_Announcer::cleanup()
     m_window.reset();
 }
 
-void tst_Announcer::theMessageIsANotificationInAStatusBar()
+void tst_Announcer::eachMessageIsANotificationOfItsOwnInAStatusBar()
 {
+    // A screen reader reads a notification's name only some time after it heard that the
+    // notification appeared: by then three quick messages have all been announced, and each
+    // must still read as its own, in order, the same message twice too.
+    const QStringList messages = {QStringLiteral("Writing copied"),
+                                  QStringLiteral("Writing copied"),
+                                  QStringLiteral("Timer started")};
+    for (const QString& text : messages)
+        m_announcer->announce(text);
+
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_window.get());
     QVERIFY(window);
     QAccessibleInterface* bar = nullptr;
@@ -59,15 +68,13 @@ void tst_Announcer::theMessageIsANotificationInAStatusBar()
         if (window->child(i)->role() == QAccessible::StatusBar)
             bar = window->child(i);
     QVERIFY2(bar, "the window holds no status bar");
-    QCOMPARE(bar->childCount(), 1);
-    QAccessibleInterface* notification = bar->child(0);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-
-    for (const auto& text : {QStringLiteral("Writing copied"), QStringLiteral("Writing copied"),
-                             QStringLiteral("Timer started")}) {
-        m_announcer->announce(text);
-        QCOMPARE(notification->text(QAccessible::Name), text);
+    QStringList read;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QCOMPARE(bar->child(i)->role(), QAccessible::Notification);
+        read << bar->child(i)->text(QAccessible::Name);
     }
+    QCOMPARE(read, messages);
+    QCOMPARE(m_announcer->message(), messages.last());
 }
 
 void tst_Announcer::theFocusStaysAndNothingShows()
