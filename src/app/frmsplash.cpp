@@ -25,6 +25,10 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent)
     // No title bar and no frame; the size and place are fixed.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString());
+    // The window shows no title; a screen reader says these as it appears, so that a blind user
+    // knows a key is awaited.
+    setAccessibleName(QStringLiteral("Brellin"));
+    setAccessibleDescription(QStringLiteral("Press Enter or click to begin"));
     setFixedSize(367, 357);
     move(40, 77);
     setFocusPolicy(Qt::StrongFocus);
