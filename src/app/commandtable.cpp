@@ -18,6 +18,13 @@ namespace {
 
 using List = Suggester::List;
 
+std::chrono::seconds stopwatchTime(const Features& f)
+{
+    using namespace std::chrono;
+    const Stopwatch& watch = *f.stopwatch;
+    return hours(watch.hrs()) + minutes(watch.mins()) + seconds(watch.secs());
+}
+
 const Command commands[] = {
     {.name = "goFirstWords",
      .keys = "Ctrl+1",
@@ -88,7 +95,8 @@ const Command commands[] = {
          [](Features& f) {
              if (f.stopwatch->isRunning()) {
                  f.window->Imgwatchoff_Click();
-                 return QStringLiteral("Timer stopped");
+                 return QString(QStringLiteral("Timer stopped at ") +
+                                StatusLine::timeWords(stopwatchTime(f)));
              }
              f.window->Imgwatch_Click();
              return QStringLiteral("Timer started");
@@ -105,13 +113,7 @@ const Command commands[] = {
     {.name = "whereAmI",
      .keys = "F8",
      .words = "Where you are: the word count and the stopwatch's time",
-     .run =
-         [](Features& f) {
-             using namespace std::chrono;
-             const Stopwatch& watch = *f.stopwatch;
-             return f.status->whereYouAre(hours(watch.hrs()) + minutes(watch.mins()) +
-                                          seconds(watch.secs()));
-         }},
+     .run = [](Features& f) { return f.status->whereYouAre(stopwatchTime(f)); }},
     {.name = "textBigger",
      .keys = "Ctrl++; Ctrl+=",
      .words = "Bigger text in the typing box",
@@ -165,7 +167,7 @@ const Command commands[] = {
      .run =
          [](Features& f) {
              f.window->mnubugreport_Click();
-             return QString();
+             return QStringLiteral("Bug report address put in the first words box");
          }},
     {.name = "about",
      .words = "About: the version",
