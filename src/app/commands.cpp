@@ -9,8 +9,25 @@
 #include "status/statusline.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+// A screen reader reads out itself what a command given by its keys puts into the box that has
+// the keyboard; the same words announced as well were heard twice. After a click on a picture
+// it reads nothing of the change, and the announcement is all there is.
+bool focusedBoxSays(const QString& said)
+{
+    const auto* box = qobject_cast<const QPlainTextEdit*>(QApplication::focusWidget());
+    return box && box->toPlainText() == said;
+}
+
+} // namespace
 
 void installCommands(QMainWindow* window, Features& features, std::span<const Command> rows)
 {
@@ -21,12 +38,15 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
                                                           QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
+        // Whether the command came from a picture, not from its keys or its menu item.
+        auto byPointer = std::make_shared<bool>(false);
         QObject::connect(action, &QAction::triggered, window,
-                         [&features, run = row.run, shows = row.showsSaid] {
+                         [&features, run = row.run, shows = row.showsSaid, byPointer] {
                              const QString said = run(features);
                              if (said.isEmpty())
                                  return;
-                             features.announcer->announce(said);
+                             if (*byPointer || !focusedBoxSays(said))
+                                 features.announcer->announce(said);
                              // What a screen reader hears, a sighted writer sees.
                              if (shows && features.status)
                                  features.status->showAction(said);
@@ -38,7 +58,11 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
                 continue;
             auto* picture = window->findChild<PictureButton*>(QString::fromLatin1(name));
             Q_ASSERT(picture);
-            QObject::connect(picture, &PictureButton::clicked, action, &QAction::trigger);
+            QObject::connect(picture, &PictureButton::clicked, action, [action, byPointer] {
+                *byPointer = true;
+                action->trigger();
+                *byPointer = false;
+            });
             // After what the tooltip says, as a screen reader would otherwise read the tooltip.
             picture->setAccessibleDescription(picture->toolTip().isEmpty()
                                                   ? keys

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void picturesNameTheirKeys();
     void eachCommandSaysWhatItDid_data();
     void eachCommandSaysWhatItDid();
+    void aGoIsAnnouncedUnlessItsOwnBoxIsReadOut_data();
+    void aGoIsAnnouncedUnlessItsOwnBoxIsReadOut();
     void ctrlCStillCopiesASelection();
     void escapeClosesTheHelpWindowAndNothingElse();
 };
@@ -164,30 +166,47 @@ void tst_Shortcuts::eachCommandSaysWhatItDid_data()
     // shows the same words, but for a GO's, whose box shows them already.
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("seconds"); // on the stopwatch, which runs, before the keys
     QTest::newRow("pink GO: the new first words in full")
         << QKeySequence(Qt::CTRL | Qt::Key_1)
-        << QStringLiteral("Once upon a time there was a lighthouse");
+        << QStringLiteral("Once upon a time there was a lighthouse") << 0;
     QTest::newRow("lilac GO: all three words")
-        << QKeySequence(Qt::CTRL | Qt::Key_2) << QStringLiteral("lantern  lantern  lantern");
+        << QKeySequence(Qt::CTRL | Qt::Key_2) << QStringLiteral("lantern  lantern  lantern") << 0;
     QTest::newRow("turquoise GO: the subject")
-        << QKeySequence(Qt::CTRL | Qt::Key_3) << QStringLiteral("A storm at sea");
+        << QKeySequence(Qt::CTRL | Qt::Key_3) << QStringLiteral("A storm at sea") << 0;
     QTest::newRow("ERASE") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)
                            << QStringLiteral(
-                                  "Writing erased; Ctrl+Z in the typing box brings it back");
+                                  "Writing erased; Ctrl+Z in the typing box brings it back")
+                           << 0;
     QTest::newRow("COPY") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)
-                          << QStringLiteral("Writing copied");
+                          << QStringLiteral("Writing copied") << 0;
     QTest::newRow("SAVE TO FILE, once saved")
-        << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Writing saved to story.txt");
+        << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("Writing saved to story.txt") << 0;
     QTest::newRow("TIMER ON") << QKeySequence(Qt::CTRL | Qt::Key_T)
-                              << QStringLiteral("Timer started");
+                              << QStringLiteral("Timer started") << 0;
     QTest::newRow("ZERO TIMER") << QKeySequence(Qt::CTRL | Qt::Key_0)
-                                << QStringLiteral("Timer set to zero");
+                                << QStringLiteral("Timer set to zero") << 0;
+    QTest::newRow("TIMER OFF at once")
+        << QKeySequence(Qt::CTRL | Qt::Key_T) << QStringLiteral("Timer stopped at 0 seconds") << 0;
+    QTest::newRow("TIMER OFF: minutes and seconds, no hours")
+        << QKeySequence(Qt::CTRL | Qt::Key_T)
+        << QStringLiteral("Timer stopped at 12 minutes 5 seconds") << 12 * 60 + 5;
+    QTest::newRow("TIMER OFF: one of each")
+        << QKeySequence(Qt::CTRL | Qt::Key_T)
+        << QStringLiteral("Timer stopped at 1 hour 1 minute 1 second") << 3600 + 60 + 1;
+    QTest::newRow("TIMER OFF: hours and seconds, no minutes")
+        << QKeySequence(Qt::CTRL | Qt::Key_T)
+        << QStringLiteral("Timer stopped at 2 hours 7 seconds") << 7200 + 7;
+    QTest::newRow("Bugreport by its menu key")
+        << QKeySequence(Qt::ALT | Qt::Key_B)
+        << QStringLiteral("Bug report address put in the first words box") << 0;
 }
 
 void tst_Shortcuts::eachCommandSaysWhatItDid()
 {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, said);
+    QFETCH(int, seconds);
     AppFixture app(
         {{QStringLiteral("firstwords.txt"), "Once upon a time there was a lighthouse\r\n"},
          {QStringLiteral("otherwords.txt"), "lantern\r\n"},
@@ -197,6 +216,12 @@ void tst_Shortcuts::eachCommandSaysWhatItDid()
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
     QTest::keyClicks(ui.Txttypewindow, QStringLiteral("My story"));
+    ui.Timer1->stop();
+    if (said.startsWith(QLatin1String("Timer stopped"))) {
+        main->Imgwatch_Click();
+        for (int i = 0; i < seconds; ++i)
+            main->Timer1_Timer();
+    }
     auto* announcer = named<Announcer>(main, "announcer");
     QTemporaryDir saves;
     ModalDriver driver;
@@ -210,11 +235,48 @@ void tst_Shortcuts::eachCommandSaysWhatItDid()
     auto* shown = named<QLabel>(main, "lastAction");
     const bool go = QByteArrayView(QTest::currentDataTag()).contains("GO:");
     QCOMPARE(shown->text(), go ? QString() : said);
-    if (keys == QKeySequence(Qt::CTRL | Qt::Key_T)) {
-        QTest::keySequence(ui.Txttypewindow, keys);
-        QCOMPARE(announcer->message(), QStringLiteral("Timer stopped"));
-        QCOMPARE(shown->text(), QStringLiteral("Timer stopped"));
-    }
+}
+
+void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut_data()
+{
+    // A screen reader reads out what a command given by its keys puts into the box that has
+    // the keyboard; an announcement too was heard twice. A click reads nothing of the change.
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("byPicture");
+    QTest::addColumn<bool>("announced");
+    QTest::addRow("by its keys in its own box: only the box is read")
+        << QStringLiteral("txtfirstwds") << false << false;
+    QTest::addRow("by its keys from the typing box: announced")
+        << QStringLiteral("Txttypewindow") << false << true;
+    QTest::addRow("by its picture with its own box focused: announced")
+        << QStringLiteral("txtfirstwds") << true << true;
+}
+
+void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, byPicture);
+    QFETCH(bool, announced);
+    AppFixture app({{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
+                    {QStringLiteral("otherwords.txt"), "lantern\r\n"},
+                    {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
+    writeideas* main = app.startAndDismiss();
+    const Ui ui(main);
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget* focused = main->findChild<QWidget*>(focus);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    if (byPicture)
+        QTest::mouseClick(ui.Imggopink, Qt::LeftButton, {}, ui.Imggopink->rect().center());
+    else
+        QTest::keySequence(focused, QKeySequence(Qt::CTRL | Qt::Key_1));
+
+    QCOMPARE(ui.txtfirstwds->toPlainText(), QStringLiteral("Once upon a time"));
+    QCOMPARE(named<Announcer>(main, "announcer")->message(),
+             announced ? QStringLiteral("Once upon a time") : QString());
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void tst_Shortcuts::ctrlCStillCopiesASelection()
