@@ -11,6 +11,7 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
     atspi_client.py PID status TEXT...        the status line shows each of these texts
     atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
+    atspi_client.py PID text NAME             prints the whole text of the box of that name
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in,
 on "Close without saving" in the question that follows); the others leave the program running. A
@@ -433,6 +434,10 @@ def run(argv):
         return 0
     elif command == "textsize":
         check_text_size(frame, args[0])
+        return 0
+    elif command == "text":
+        # The whole text of the box of that name, as a screen reader reads it.
+        print(text_of(named(by_role(frame, "text"), "text boxes")[args[0]]))
         return 0
     else:
         raise Fault(f"unknown command {command!r}")

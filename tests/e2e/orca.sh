@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind writer hears: Orca itself, on the private accessibility bus, listening to the
 # program while it is worked with the keyboard; what Orca would say is read from its debug log.
-# Where Orca or the AT-SPI parts are missing it is skipped.
+# Each result is heard once: quick commands each in turn, a GO in the box that has the keyboard
+# once, the box that brings back a kept draft once. Where Orca or the AT-SPI parts are missing it
+# is skipped.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi_lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
@@ -20,7 +22,14 @@ write_list firstwords.txt "$first"
 write_list otherwords.txt "$other"
 write_list suggestions.txt "A day at the sea"
 start_app
-open_main
+
+log "the splash says what it is and what it waits for as it appears"
+wait_spoken '^Brellin' 10000
+spoken_line 'Press Enter or click to begin' || fail "Orca did not read what the splash waits for"
+orca_keys Return
+wait_until 5000 "the splash to go" splash_gone
+find_main
+wait_until 5000 "the focus on the main window" is_active "$MAIN"
 
 # The focus moves with the keyboard only: after a click Orca may take the new focus from the
 # mouse and say nothing. Tab goes first words, other words, subjects, the typing box, seconds.
@@ -56,11 +65,12 @@ orca_keys Tab Tab Tab
 wait_spoken '^Seconds text\.?$'
 expect_silence 3 "three seconds in the seconds box of a stopped stopwatch"
 
-log "after Bugreport by its access key, Orca and the keyboard are back in the typing box"
+log "Bugreport by its access key says what it did; Orca and the keyboard are back in the typing box"
 orca_keys shift+Tab
 wait_spoken '^Your writing text\.?$'
 type_text "A line"
 orca_keys alt+b
+wait_spoken '^Bug report address put in the first words box\.?$'
 wait_until 5000 "Orca to hear of the typing box again" expect_orca_focus_quietly "text | Your writing"
 type_text " to lose."
 read_box Txttypewindow
@@ -72,6 +82,82 @@ click_control Txttypewindow
 log "ERASE says what it did"
 orca_keys ctrl+shift+Delete
 wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'
+
+log "a GO by its keys in the box that has the keyboard is heard once"
+orca_keys shift+Tab shift+Tab shift+Tab
+wait_spoken '^First words/Titles text\.?$'
+# Orca reads the change itself, as the key's doing; where it missed the key it cannot, and the
+# GO is given again.
+for attempt in 1 2 3; do
+    orca_keys ctrl+1
+    wait_until 5000 "Orca to be done with the GO" orca_quiet
+    orca_took_key 1 && break
+    log "Orca missed the key; once more"
+done
+orca_took_key 1 || fail "Orca never had the key Ctrl+1"
+expect_heard_once_each "^$first\.?\$"
+
+log "three GO keys 30 ms apart are heard once each, in order"
+orca_keys Tab Tab Tab
+wait_spoken '^Your writing text\.?$'
+orca_mark
+xdotool key --clearmodifiers --delay 30 ctrl+3 ctrl+2 ctrl+1
+expect_heard_once_each '^A day at the sea\.?$' "^$other  $other  $other\.?\$" "^$first\.?\$"
+
+log "TIMER OFF says the time; F8 says it too"
+orca_keys ctrl+t
+wait_spoken '^Timer started\.?$'
+wait_until 20000 "ten seconds on the stopwatch" seconds_at_least 10
+orca_keys ctrl+t
+wait_spoken '^Timer stopped at 1[0-9] seconds\.?$'
+stopped=$(orca_speech "$((ORCA_SEEN - 1))" | cut -f2 | head -n 1)
+count=${stopped//[^0-9]/}
+orca_keys F8
+wait_spoken "^[0-9]+ words?; $count seconds on the stopwatch\.?\$"
+
+log "the Seconds box, tabbed into at a count of two digits, is read with its whole number"
+orca_keys Tab
+wait_spoken '^Seconds text\.?$'
+wait_spoken "^$count selected\.?\$"
+orca_keys shift+Tab
+wait_spoken '^Your writing text\.?$'
+
+log "saving over a file reads the whole replace question"
+: >"$WORK/lighthouse.txt"
+type_text "The keeper"
+orca_keys ctrl+s
+wait_window "Save As"
+key ctrl+a
+type_text lighthouse.txt
+orca_keys Return
+wait_spoken '^lighthouse\.txt already exists\. Do you want to replace it\?$' 10000
+key y
+wait_spoken '^Writing saved to lighthouse\.txt\.?$'
+
+log "the save dialog reads the name it offers whole"
+orca_keys ctrl+s
+wait_window "Save As"
+wait_spoken '^lighthouse\.txt selected\.?$'
+key Escape
+wait_until 5000 "the dialog to close" window_gone "Save As"
+
+log "a draft brought back after kill -9: its box is read once"
+wait_until 5000 "the focus on the main window" is_active "$MAIN"
+type_text " swam."
+wait_until 10000 "the draft" grep -rqs 'swam' "$XDG_STATE_HOME/brellin"
+kill -9 "$APP_PID"
+wait_until 5000 "the program to end" app_ended
+wait "$APP_PID" || true
+start_app
+wait_spoken '^Brellin' 10000
+orca_keys Return
+wait_until 5000 "the splash to go" splash_gone
+find_main
+wait_window brellin
+expect_heard_once_each 'closed without saving'
+key Return
+wait_until 3000 "the box to close" window_gone brellin
+wait_spoken '^Your writing text\.?$'
 exit_discarding
 # Orca asked about the boxes all along, with offsets from text that a GO had replaced since.
 ! grep -F 'QTextCursor::setPosition' "$E2E_TMP/app.log" ||

@@ -93,8 +93,53 @@ expect_silence() {
     [[ -z "$said" ]] || fail "Orca spoke during $2: $said"
 }
 
-# orca_keys KEY...: marks the log, then presses the keys (xdotool names) in the focused window.
+# expect_heard_once_each PATTERN...: from the mark on, Orca says something that matches each
+# PATTERN, once each and in the order given, and then nothing that matches any of them again for
+# two seconds, the wait being what is tested.
+expect_heard_once_each() {
+    local from=$ORCA_SEEN last=${!#}
+    wait_until 5000 "Orca to say something that matches /$last/" spoken_line "$last"
+    sleep 2
+    local heard=() number said pattern
+    while IFS=$'\t' read -r number said; do
+        for pattern in "$@"; do
+            [[ "$said" =~ $pattern ]] && heard+=("$pattern")
+        done
+    done < <(orca_speech "$from")
+    expect_eq "what Orca heard of each, in order" "$(printf '/%s/ ' "${heard[@]}")" \
+        "$(printf '/%s/ ' "$@")"
+    orca_mark
+}
+
+# orca_took_key NAME: since the mark, Orca has had the press of the key of that name (an X key
+# name such as 1 or Return) from the keyboard. Under load it may miss one; what a key did, it
+# then takes as having no cause.
+orca_took_key() {
+    tail -n "+$((ORCA_SEEN + 1))" "$ORCA_LOG" |
+        grep -A4 'type=ATSPI_KEY_PRESSED_EVENT' | grep -qF "event_string=($1)"
+}
+
+# seconds_at_least N: the stopwatch's Seconds box holds N or more, read over AT-SPI.
+seconds_at_least() {
+    local seconds
+    seconds=$(timeout 20 "$PYTHON" "$CLIENT" "$APP_PID" text Seconds) || return 1
+    [[ "$seconds" =~ ^[0-9]+$ ]] && ((seconds >= $1))
+}
+
+# orca_quiet: Orca's log has not grown for half a second. Orca answers a key event only when it
+# is done with what it was doing; a key that it misses it never counts as the last key, and a
+# change that the key made in the focused box it then does not read.
+orca_quiet() {
+    local before
+    before=$(wc -c <"$ORCA_LOG")
+    sleep 0.5
+    (($(wc -c <"$ORCA_LOG") == before))
+}
+
+# orca_keys KEY...: waits for Orca to be done with what came before, marks the log, then presses
+# the keys (xdotool names) in the focused window.
 orca_keys() {
+    wait_until 10000 "Orca to be done with what came before" orca_quiet
     orca_mark
     key "$@"
 }
