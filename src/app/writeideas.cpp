@@ -126,7 +126,9 @@ void writeideas::createFeatures()
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     // In the status line, so that a screen reader finds one status bar.
     f.announcer = new Announcer(statusBar());
-    connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    connect(f.draft, &DraftKeeper::warning, this, [this](const QString& message) {
+        warnQuietly(message, QStringLiteral("draftProblem"));
+    });
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
     // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
     f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
@@ -141,9 +143,7 @@ void writeideas::createFeatures()
     connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.settings, &Settings::warning, this, [this](const QString& message) {
-        printErrorLine(message);
-        m_features.announcer->announce(message);
-        showQuietWarning(this, message, QStringLiteral("settingsProblem"));
+        warnQuietly(message, QStringLiteral("settingsProblem"));
     });
 }
 
@@ -227,12 +227,12 @@ void writeideas::bringBackDraft()
     draftboxes::showBroughtBack(this, back->message, Txttypewindow);
 }
 
-void writeideas::showDraftWarning(const QString& message)
+void writeideas::warnQuietly(const QString& message, const QString& boxName)
 {
     printErrorLine(message);
     // The box never takes the keyboard; a screen reader hears it here.
     m_features.announcer->announce(message);
-    draftboxes::showWarning(this, message);
+    showQuietWarning(this, message, boxName);
 }
 
 void writeideas::keepDraftForNextStart()
