@@ -25,6 +25,12 @@ void SaveDialog::accept()
             question.setObjectName(QStringLiteral("replaceQuestion"));
             if (question.exec() != QMessageBox::Yes)
                 return;
+            // As the toolkit's own question does after Yes: the answer stands, even where the
+            // file has become something else meanwhile, which the save then reports.
+            Q_EMIT filesSelected(files);
+            Q_EMIT fileSelected(files.constFirst());
+            QDialog::accept();
+            return;
         }
     }
     QFileDialog::accept();

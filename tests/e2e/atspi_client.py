@@ -242,12 +242,14 @@ def check_tree(frame):
     labels = [label.get_name() for label in by_role(frame, "label")
               if showing(label) and label.get_name() not in in_line]
     expect("the captions", sorted(labels), sorted(CAPTIONS))
-    expect("the notifications in the status line", len(by_role(line, "notification")), 1)
+    # One a message, all of them in the status line, where a screen reader looks for them.
+    expect("the notifications outside the status line",
+           len(by_role(frame, "notification")) - len(by_role(line, "notification")), 0)
     return buttons, boxes
 
 
 def status_line(frame):
-    """The window's one status bar, which holds the announcer's notification too."""
+    """The window's one status bar, which holds the announcer's notifications too."""
     bars = by_role(frame, "status bar")
     expect("the status bars", len(bars), 1)
     return bars[0]

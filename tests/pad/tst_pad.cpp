@@ -79,6 +79,7 @@ public:
 private Q_SLOTS:
     void saveWritesExactBytes_data();
     void saveWritesExactBytes();
+    void theReplaceQuestionIsOneSentenceAndNoKeepsTheFile();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void failedSaveLosesNothing_data();
@@ -149,6 +150,33 @@ void tst_Pad::saveWritesExactBytes()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{name});
     QCOMPARE(heldText(p.box), text);
+}
+
+void tst_Pad::theReplaceQuestionIsOneSentenceAndNoKeepsTheFile()
+{
+    // One sentence, so that a screen reader reads it whole: the toolkit's own question had a
+    // line break, and Orca read it only to there. Its buttons and default are the toolkit's.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lighthouse.txt"));
+    QVERIFY(writeFile(path, "the keeper's log\r\n"));
+    Pad p;
+    p.type(QStringLiteral("new"));
+
+    ModalDriver driver;
+    SeenBox question;
+    driver.expectSaveDialog(dir.path(), QStringLiteral("lighthouse.txt"));
+    driver.expectMessageBox(QMessageBox::No, QStringLiteral("replaceQuestion"), &question);
+    driver.expectSaveDialogCancelled();
+    QVERIFY(!p.pad.save());
+
+    QVERIFY_MODALS_ANSWERED(driver);
+    QCOMPARE(question.text,
+             QStringLiteral("lighthouse.txt already exists. Do you want to replace it?"));
+    QCOMPARE(question.icon, QMessageBox::Warning);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QCOMPARE(readAll(path), QByteArray("the keeper's log\r\n"));
+    QVERIFY(p.pad.hasUnsavedWriting());
 }
 
 void tst_Pad::cancelWritesNothing_data()
