@@ -14,13 +14,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include <memory>
-
 namespace {
 
-// A screen reader reads out itself what a command given by its keys puts into the box that has
-// the keyboard; the same words announced as well were heard twice. After a click on a picture
-// it reads nothing of the change, and the announcement is all there is.
+// A screen reader reads out a change in the box that has the keyboard itself (the box leaves the
+// new text selected); the same words announced as well were heard twice.
 bool focusedBoxSays(const QString& said)
 {
     const auto* box = qobject_cast<const QPlainTextEdit*>(QApplication::focusWidget());
@@ -38,14 +35,12 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
                                                           QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
-        // Whether the command came from a picture, not from its keys or its menu item.
-        auto byPointer = std::make_shared<bool>(false);
         QObject::connect(action, &QAction::triggered, window,
-                         [&features, run = row.run, shows = row.showsSaid, byPointer] {
+                         [&features, run = row.run, shows = row.showsSaid] {
                              const QString said = run(features);
                              if (said.isEmpty())
                                  return;
-                             if (*byPointer || !focusedBoxSays(said))
+                             if (!focusedBoxSays(said))
                                  features.announcer->announce(said);
                              // What a screen reader hears, a sighted writer sees.
                              if (shows && features.status)
@@ -58,11 +53,7 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
                 continue;
             auto* picture = window->findChild<PictureButton*>(QString::fromLatin1(name));
             Q_ASSERT(picture);
-            QObject::connect(picture, &PictureButton::clicked, action, [action, byPointer] {
-                *byPointer = true;
-                action->trigger();
-                *byPointer = false;
-            });
+            QObject::connect(picture, &PictureButton::clicked, action, &QAction::trigger);
             // After what the tooltip says, as a screen reader would otherwise read the tooltip.
             picture->setAccessibleDescription(picture->toolTip().isEmpty()
                                                   ? keys

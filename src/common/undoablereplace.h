@@ -7,5 +7,6 @@ class QString;
 
 // Replaces the box's whole text as one step of its undo, so that Ctrl+Z in the box brings back
 // what it held before, typed text included; setPlainText would forget the box's undo history.
-// Several replacements inside one edit block of the box's document are one step.
+// Several replacements inside one edit block of the box's document are one step. In the box that
+// has the keyboard the new text is left selected.
 void replaceUndoably(QPlainTextEdit* box, const QString& text);

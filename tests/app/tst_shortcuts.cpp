@@ -239,24 +239,26 @@ void tst_Shortcuts::eachCommandSaysWhatItDid()
 
 void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut_data()
 {
-    // A screen reader reads out what a command given by its keys puts into the box that has
-    // the keyboard; an announcement too was heard twice. A click reads nothing of the change.
+    // A screen reader reads out a change in the box that has the keyboard, as the text that the
+    // box leaves selected; an announcement too was heard twice.
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("byPicture");
-    QTest::addColumn<bool>("announced");
-    QTest::addRow("by its keys in its own box: only the box is read")
-        << QStringLiteral("txtfirstwds") << false << false;
-    QTest::addRow("by its keys from the typing box: announced")
-        << QStringLiteral("Txttypewindow") << false << true;
-    QTest::addRow("by its picture with its own box focused: announced")
+    QTest::addColumn<bool>("inItsBox"); // the GO's own box has the keyboard
+    QTest::addRow("by its keys in its own box: the box reads it")
+        << QStringLiteral("txtfirstwds") << false << true;
+    QTest::addRow("by its picture in its own box: the box reads it")
         << QStringLiteral("txtfirstwds") << true << true;
+    QTest::addRow("by its keys from the typing box: announced")
+        << QStringLiteral("Txttypewindow") << false << false;
+    QTest::addRow("by its picture from the typing box: announced")
+        << QStringLiteral("Txttypewindow") << true << false;
 }
 
 void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut()
 {
     QFETCH(QString, focus);
     QFETCH(bool, byPicture);
-    QFETCH(bool, announced);
+    QFETCH(bool, inItsBox);
     AppFixture app({{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
                     {QStringLiteral("otherwords.txt"), "lantern\r\n"},
                     {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
@@ -275,7 +277,9 @@ void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut()
 
     QCOMPARE(ui.txtfirstwds->toPlainText(), QStringLiteral("Once upon a time"));
     QCOMPARE(named<Announcer>(main, "announcer")->message(),
-             announced ? QStringLiteral("Once upon a time") : QString());
+             inItsBox ? QString() : QStringLiteral("Once upon a time"));
+    QCOMPARE(ui.txtfirstwds->textCursor().selectedText(),
+             inItsBox ? QStringLiteral("Once upon a time") : QString());
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 

@@ -86,15 +86,7 @@ wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'
 log "a GO by its keys in the box that has the keyboard is heard once"
 orca_keys shift+Tab shift+Tab shift+Tab
 wait_spoken '^First words/Titles text\.?$'
-# Orca reads the change itself, as the key's doing; where it missed the key it cannot, and the
-# GO is given again.
-for attempt in 1 2 3; do
-    orca_keys ctrl+1
-    wait_until 5000 "Orca to be done with the GO" orca_quiet
-    orca_took_key 1 && break
-    log "Orca missed the key; once more"
-done
-orca_took_key 1 || fail "Orca never had the key Ctrl+1"
+orca_keys ctrl+1
 expect_heard_once_each "^$first\.?\$"
 
 log "three GO keys 30 ms apart are heard once each, in order"

@@ -111,14 +111,6 @@ expect_heard_once_each() {
     orca_mark
 }
 
-# orca_took_key NAME: since the mark, Orca has had the press of the key of that name (an X key
-# name such as 1 or Return) from the keyboard. Under load it may miss one; what a key did, it
-# then takes as having no cause.
-orca_took_key() {
-    tail -n "+$((ORCA_SEEN + 1))" "$ORCA_LOG" |
-        grep -A4 'type=ATSPI_KEY_PRESSED_EVENT' | grep -qF "event_string=($1)"
-}
-
 # seconds_at_least N: the stopwatch's Seconds box holds N or more, read over AT-SPI.
 seconds_at_least() {
     local seconds
