@@ -107,6 +107,16 @@ QVariant Settings::value(const QString& key) const
     return m_settings ? m_settings->value(key) : QVariant();
 }
 
+QVariant Settings::peek(const QString& key) const
+{
+    if (m_settings)
+        return m_settings->value(key);
+    if (!readProblem(m_path).isEmpty() || !QFileInfo::exists(m_path))
+        return {};
+    const QSettings early(m_path, QSettings::IniFormat);
+    return early.status() == QSettings::NoError ? early.value(key) : QVariant();
+}
+
 void Settings::setValue(const QString& key, const QVariant& value)
 {
     if (!m_readable || m_settings->value(key) == value)

@@ -32,6 +32,9 @@ public:
     void load();
     // A kept choice, or an invalid value where none is kept or the file was not read.
     QVariant value(const QString& key) const;
+    // A kept choice that the start needs before load(), read quietly: where the file cannot be
+    // read it is an invalid value, and load() warns of the file as ever.
+    QVariant peek(const QString& key) const;
     // Keeps a choice at once. After a file that could not be read nothing is written, so that
     // choices it may still hold are not written over.
     void setValue(const QString& key, const QVariant& value);
