@@ -27,6 +27,7 @@ void Countdown::start(milliseconds length)
     m_state = State::Running;
     m_shown = secondsLeft();
     wakeAtNextSecond();
+    Q_EMIT started();
     Q_EMIT changed();
 }
 

@@ -47,6 +47,8 @@ public:
     static QString clockText(std::chrono::seconds time);
 
 Q_SIGNALS:
+    // A new countdown began.
+    void started();
     // The state or the second shown changed.
     void changed();
     // Zero was reached; the countdown is off again.

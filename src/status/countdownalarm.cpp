@@ -28,6 +28,9 @@ CountdownAlarm::CountdownAlarm(Countdown* countdown, StatusLine* status, Setting
       m_announcer(announcer), m_window(window)
 {
     setObjectName(QStringLiteral("countdownAlarm"));
+    // The words at the start, which the end's words are counted from.
+    connect(countdown, &Countdown::started, this,
+            [this] { m_wordsAtStart = m_status->wordTotal(); });
     connect(countdown, &Countdown::changed, this, &CountdownAlarm::showLeft);
     connect(countdown, &Countdown::finished, this, &CountdownAlarm::timeIsUp);
 }
@@ -68,7 +71,6 @@ QString CountdownAlarm::startOrPause()
         return QString();
     m_offered = dialog.value();
     m_settings->setValue(lengthKey, m_offered);
-    m_wordsAtStart = m_status->wordTotal();
     m_countdown->start(minutes(m_offered));
     return QStringLiteral("Countdown started: %1").arg(StatusLine::timeWords(minutes(m_offered)));
 }

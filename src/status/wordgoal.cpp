@@ -52,7 +52,6 @@ QString WordGoal::ask()
     dialog.setObjectName(QStringLiteral("goalQuestion"));
     switch (dialog.exec()) {
     case NumberDialog::Chosen:
-        m_offered = dialog.value();
         set(dialog.value());
         return QStringLiteral("Word goal set: %1").arg(StatusLine::amount(m_goal, "word", "words"));
     case NumberDialog::Other:
@@ -66,6 +65,7 @@ QString WordGoal::ask()
 void WordGoal::set(qsizetype words)
 {
     m_goal = std::clamp(words, smallest, largest);
+    m_offered = m_goal;
     m_told = false;
     keep();
     // The words already written count: a goal set below them is reached at once.

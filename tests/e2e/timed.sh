@@ -1,0 +1,138 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Brellin project
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Timed writing as a writer and a screen reader meet it, read through AT-SPI and heard from Orca:
+# a countdown of one minute, set and ended from the keyboard, says "Time is up" and shows it, and
+# the keys typed before and after it reach the writing; a goal of five words says "Goal reached"
+# at the fifth word and never again; Crime chosen with Ctrl+K makes sixteen draws of first words
+# and subjects all come from the crime lists, and is chosen again after a restart. The one real
+# minute of the suite: the goal and the kind are tried while it runs. Run by an ordinary user with
+# fresh XDG folders: started as root, the whole scenario runs again as nobody.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/atspi_lib.sh"
+source "$(dirname "$0")/orca_lib.sh"
+
+KINDS="$(cd "$(dirname "$0")/../../data/kinds" && pwd)"
+if [[ "$(id -u)" == 0 ]]; then
+    command -v setpriv >/dev/null || skip "setpriv is not installed"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all --)
+    "${as_user[@]}" test -x "$1" -a -r "$0" -a -r "$KINDS/crime/firstwords.txt" ||
+        skip "nobody cannot reach $1, $0 or the kinds; build in a folder that others may enter"
+    mkdir -p "$2/as-user"
+    chown nobody:nogroup "$2/as-user"
+    exec "${as_user[@]}" env -i PATH="$PATH" LANG=C.UTF-8 bash "$0" "$1" "$2/as-user"
+fi
+atspi_check
+orca_check
+e2e_init "$@"
+atspi_init
+orca_init
+unset XDG_CONFIG_HOME XDG_STATE_HOME
+
+# client COMMAND ARGS...: the AT-SPI client on the running program.
+client() {
+    local status=0
+    timeout 60 "$PYTHON" "$CLIENT" "$APP_PID" "$@" || status=$?
+    ((status != 124)) || fail "the AT-SPI client did not finish in 60 seconds"
+    ((status == 0)) || fail "the AT-SPI client found the fault above"
+}
+
+# box_text NAME: the whole text of a box, as a screen reader reads it, without touching the focus.
+box_text() { client text "$1"; }
+
+# in_list FILE TEXT: TEXT is one entry of the word list FILE.
+in_list() { tr -d '\r' <"$1" | grep -qxF -- "$2"; }
+
+write_list firstwords.txt "alpha"
+write_list otherwords.txt "beta"
+write_list suggestions.txt "gamma"
+# The kinds as they ship, in the folder the program starts in.
+mkdir -p "$WORK/kinds"
+cp -r "$KINDS/crime" "$KINDS/horror" "$WORK/kinds/"
+
+start_app
+open_main
+click_control Txttypewindow
+type_text "before"
+
+log "Ctrl+Shift+T asks for the minutes; one minute starts the countdown"
+key ctrl+shift+t
+wait_window Countdown
+screenshot countdown-question "$FOUND"
+key ctrl+a
+xdotool type --delay 8 "1"
+orca_keys Return
+STARTED=$(now_ms)
+wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+wait_spoken '^Countdown started: 1 minute' 10000
+client status "Time left 0:5"
+type_text " two"
+
+log "Ctrl+Shift+G asks for a goal; five words say Goal reached at the fifth, once"
+key ctrl+shift+g
+wait_window "Word goal"
+screenshot goal-question "$FOUND"
+key ctrl+a
+xdotool type --delay 8 "5"
+key Return
+wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+client status "2 of 5 words"
+orca_mark
+type_text " three four"
+client status "4 of 5 words"
+spoken_line '^Goal reached' && fail "Goal reached was said at four words"
+type_text " five"
+wait_spoken '^Goal reached: 5 words' 10000
+client status "5 of 5 words"
+client shows "Goal reached: 5 words"
+screenshot goal-reached
+key BackSpace BackSpace BackSpace BackSpace BackSpace
+client status "4 of 5 words"
+type_text " five"
+client status "5 of 5 words"
+sleep 1
+spoken_line '^Goal reached' && fail "Goal reached was said again after falling below it"
+
+log "Ctrl+K chooses Crime; sixteen draws of first words and subjects come from the crime lists"
+key ctrl+k
+wait_window "Kind of prompt"
+screenshot kind-chooser "$FOUND"
+xdotool type --delay 8 "Crime"
+orca_keys Return
+wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+wait_spoken '^Kind of prompt: Crime' 10000
+client shows "Kind: Crime"
+for draw in $(seq 16); do
+    key ctrl+1 ctrl+3
+    first=$(box_text "First words/Titles")
+    subject=$(box_text "Suggested subjects")
+    in_list "$KINDS/crime/firstwords.txt" "$first" ||
+        fail "draw $draw: first words not from the crime list: $first"
+    in_list "$KINDS/crime/suggestions.txt" "$subject" ||
+        fail "draw $draw: a subject not from the crime list: $subject"
+done
+expect_eq "the other words, still shared" "$(key ctrl+2; box_text 'Other words')" "beta  beta  beta"
+
+log "at one minute: Time is up, shown and spoken, and the keys still reach the writing"
+wait_spoken '^Time is up: 4 words in 1 minute' $((STARTED + 75000 - $(now_ms)))
+ENDED=$(now_ms)
+((ENDED - STARTED >= 59000)) || fail "the minute ended after $((ENDED - STARTED)) ms"
+client status "Time is up"
+wait_until 10000 "the box that says time is up" find_window brellin
+screenshot time-is-up
+is_active "$MAIN" || fail "the box took the focus from the main window"
+type_text " after"
+expect_eq "the writing" "$(box_text 'Your writing')" "before two three four five after"
+grep -q 'QSpiApplication::keyEventError\|^QWidget\|QMessageBox' "$E2E_TMP/app.log" &&
+    log "standard error: $(cat "$E2E_TMP/app.log")"
+exit_discarding
+
+log "after a restart the kind is still Crime"
+start_app
+open_main
+client shows "Kind: Crime"
+key ctrl+1
+first=$(box_text "First words/Titles")
+in_list "$KINDS/crime/firstwords.txt" "$first" || fail "first words not from crime after a restart"
+exit_app
+pass
