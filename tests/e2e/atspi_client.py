@@ -11,7 +11,8 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
     atspi_client.py PID status TEXT...        the status line shows each of these texts
     atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
-    atspi_client.py PID shows NAME...         the main window shows a control of each name
+    atspi_client.py PID shows NAME...         the main window shows a control of each name (or,
+                                              for a NAME that ends in *, whose name begins so)
     atspi_client.py PID text NAME             prints the whole text of the text box of that name
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in,
@@ -444,9 +445,15 @@ def run(argv):
         return 0
     elif command == "shows":
         log(f"the window shows {args}")
+
+        def seen(name, shown):
+            # A name that ends in * is a beginning: a time left that changes every second.
+            if name.endswith("*"):
+                return any(found.startswith(name[:-1]) for found in shown)
+            return name in shown
         poll(f"the window to show {args}",
-             lambda: [node.get_name() for node in descendants(frame) if showing(node)],
-             lambda shown: all(name in shown for name in args))
+             lambda: [node.get_name() or "" for node in descendants(frame) if showing(node)],
+             lambda shown: all(seen(name, shown) for name in args))
         return 0
     elif command == "text":
         box = named(by_role(frame, "text"), "text boxes")[args[0]]

@@ -65,7 +65,7 @@ orca_keys Return
 STARTED=$(now_ms)
 wait_until 5000 "the focus back on the main window" is_active "$MAIN"
 wait_spoken '^Countdown started: 1 minute' 10000
-client status "Time left 0:5"
+client shows "Time left 0:5*"
 type_text " two"
 
 log "Ctrl+Shift+G asks for a goal; five words say Goal reached at the fifth, once"
@@ -134,5 +134,12 @@ client shows "Kind: Crime"
 key ctrl+1
 first=$(box_text "First words/Titles")
 in_list "$KINDS/crime/firstwords.txt" "$first" || fail "first words not from crime after a restart"
+
+log "the countdown's question offers the minute used last; one running asks nothing at EXIT"
+key ctrl+shift+t
+wait_window Countdown
+key Return
+wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+client shows "Time left 1:00*"
 exit_app
 pass
