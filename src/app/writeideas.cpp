@@ -124,22 +124,41 @@ void writeideas::createFeatures()
     f.wayOut = new WayOut(this, f.pad, f.draft);
     f.settings = new Settings(Settings::defaultPath(), this);
     f.zoom = new TextZoom(Txttypewindow, f.settings);
-    f.status = new StatusLine(statusBar(), Txttypewindow);
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     // In the status line, so that a screen reader finds one status bar.
     f.announcer = new Announcer(statusBar());
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
-    connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
-    connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
-    connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
-    f.status->showTextSize(f.zoom->size());
-    writingaids::create(f, this);
+    // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
+    f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
+        using List = Suggester::List;
+        return DraftBoard{suggester->shown(List::FirstWords),
+                          suggester->shown(List::OtherWords),
+                          suggester->shown(List::Subjects),
+                          stopwatch->hrs(),
+                          stopwatch->mins(),
+                          stopwatch->secs()};
+    });
+    connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
+    connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.settings, &Settings::warning, this, [this](const QString& message) {
         printErrorLine(message);
         m_features.announcer->announce(message);
         showQuietWarning(this, message, QStringLiteral("settingsProblem"));
     });
+}
+
+void writeideas::createStatusLine()
+{
+    // What the status line shows is made once the splash has handed over, so that the start
+    // does no more work for it than to make the empty bar.
+    Features& f = m_features;
+    f.status = new StatusLine(statusBar(), Txttypewindow);
+    connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
+    connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
+    connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
+    f.status->showTextSize(f.zoom->size());
+    writingaids::create(f, this);
 }
 
 void writeideas::connectSession()
@@ -184,7 +203,10 @@ void writeideas::showAfterSplash()
 {
     if (hasEnded())
         return;
-    txtfirstwds->setFocus();
+    // The keyboard goes to the writing: typed into a suggestion box, it would be wiped by the
+    // next GO.
+    Txttypewindow->setFocus();
+    createStatusLine();
     showForm(this, this, true);
     // Once the window is up, so that the splash is never kept waiting on the disk; before it is
     // painted, so that the writing shows at its own size from the first.
@@ -197,8 +219,16 @@ void writeideas::showAfterSplash()
 
 void writeideas::bringBackDraft()
 {
-    if (const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover())
-        draftboxes::showBroughtBack(this, back->message);
+    const std::optional<DraftKeeper::BroughtBack> back = m_features.draft->recover();
+    if (!back)
+        return;
+    if (const std::optional<DraftBoard>& kept = back->board) {
+        m_features.suggester->showAgain(kept->firstWords, kept->otherWords, kept->subject);
+        // Stopped at the count it had, for the writer to start again.
+        m_features.stopwatch->restore(qint16(kept->hours), qint16(kept->minutes),
+                                      qint16(kept->seconds));
+    }
+    draftboxes::showBroughtBack(this, back->message, Txttypewindow);
 }
 
 void writeideas::showDraftWarning(const QString& message)

@@ -4,9 +4,11 @@
 
 #include <QLatin1StringView>
 
-// The program's identity, in one place: its name titles the message boxes and starts every line
-// on standard error, and --version prints it with the version. The About box words its version
-// its own way and adds the credit.
+// The program's identity, in one place. The name is the application's and organisation's name
+// that Qt is given, titles every message box, and starts each line on standard error that tells
+// of a word list, a save, a draft or an ignored argument; --version prints it with the version.
+// The caption is the main window's title. The About box words its version its own way and adds
+// the credit.
 namespace appinfo {
 inline constexpr QLatin1StringView name{"brellin"};
 inline constexpr QLatin1StringView version{BRELLIN_VERSION};

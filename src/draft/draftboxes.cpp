@@ -5,16 +5,21 @@
 #include "common/appinfo.h"
 
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 namespace draftboxes {
 
-void showBroughtBack(QWidget* window, const QString& message)
+void showBroughtBack(QWidget* window, const QString& message, QPlainTextEdit* box)
 {
-    auto* box =
+    auto* shown =
         new QMessageBox(QMessageBox::Information, appinfo::name, message, QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("draftBroughtBack"));
-    box->open();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    shown->setObjectName(QStringLiteral("draftBroughtBack"));
+    QObject::connect(shown, &QDialog::finished, box, [box] {
+        box->moveCursor(QTextCursor::End);
+        box->setFocus(Qt::OtherFocusReason);
+    });
+    shown->open();
 }
 
 void showWarning(QWidget* window, const QString& message)

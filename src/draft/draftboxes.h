@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QPlainTextEdit;
 class QString;
 class QWidget;
 
@@ -9,8 +10,8 @@ class QWidget;
 namespace draftboxes {
 
 // That the writing of a run that ended without saving is back in the typing box. It waits for
-// OK without holding up the caller.
-void showBroughtBack(QWidget* window, const QString& message);
+// OK without holding up the caller; then the keyboard goes to the box, at the end of the writing.
+void showBroughtBack(QWidget* window, const QString& message, QPlainTextEdit* box);
 
 // That no draft can be kept. It may come up in the middle of a sentence, so it never takes the
 // keyboard, not even from a window manager that would give it: the keys typed next still go to

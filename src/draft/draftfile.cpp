@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftfile.h"
 
+#include "common/systemreason.h"
 #include "common/typedtext.h"
 #include "common/wholefile.h"
 
@@ -16,15 +17,6 @@
 #include <unistd.h>
 
 namespace draftfile {
-
-namespace {
-
-QString systemReason(int error)
-{
-    return qt_error_string(error);
-}
-
-} // namespace
 
 QString stateFolder()
 {
@@ -81,16 +73,19 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     return writeWholeFile(path, bytes, error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-std::optional<Kept> read(const QString& path)
+namespace {
+
+// The whole of a regular file of at most `cap` bytes, with its last write; nothing for anything
+// else. No link is followed and no pipe or device waited on.
+std::optional<std::pair<QByteArray, QDateTime>> readRegular(const QString& path, qint64 cap)
 {
-    // No link is followed and no pipe or device waited on: only a regular file is read.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
-        info.st_size > sizeCap) {
+        info.st_size > cap) {
         ::close(fd);
         return std::nullopt;
     }
@@ -106,20 +101,42 @@ std::optional<Kept> read(const QString& path)
     }
     ::close(fd);
     bytes.truncate(done);
-
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.isEmpty())
-        return std::nullopt;
     const qint64 msecs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-    return Kept{std::move(text), QDateTime::fromMSecsSinceEpoch(msecs)};
+    return std::pair{std::move(bytes), QDateTime::fromMSecsSinceEpoch(msecs)};
 }
 
-QString broughtBackMessage(const QDateTime& keptAt)
+} // namespace
+
+QString boardPath(const QString& draftPath)
+{
+    QString path = draftPath;
+    if (path.endsWith(QLatin1StringView(".txt")))
+        path.chop(4);
+    return path + QStringLiteral(".board");
+}
+
+std::optional<Kept> read(const QString& path)
+{
+    std::optional<std::pair<QByteArray, QDateTime>> file = readRegular(path, sizeCap);
+    if (!file)
+        return std::nullopt;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(file->first);
+    if (decoder.hasError() || text.isEmpty())
+        return std::nullopt;
+    std::optional<DraftBoard> board;
+    if (const auto boardFile = readRegular(boardPath(path), boardCap))
+        board = DraftBoard::decode(boardFile->first);
+    return Kept{std::move(text), file->second, std::move(board)};
+}
+
+QString broughtBackMessage(const QDateTime& keptAt, bool withBoard)
 {
     return QStringLiteral("Brellin closed without saving your writing of %1. It is back in the "
-                          "typing box.")
-        .arg(QLocale::c().toString(keptAt, QStringLiteral("d MMMM 'at' HH:mm")));
+                          "typing box%2")
+        .arg(QLocale::c().toString(keptAt, QStringLiteral("d MMMM 'at' HH:mm")),
+             withBoard ? QStringLiteral(", with its prompts and the stopwatch's time.")
+                       : QStringLiteral("."));
 }
 
 } // namespace draftfile

@@ -28,7 +28,7 @@ DraftKeeper::DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* pa
     m_pause->setInterval(2000);
     m_longest->setObjectName(QStringLiteral("draftLongest"));
     m_longest->setSingleShot(true);
-    m_longest->setInterval(30000);
+    m_longest->setInterval(5000);
     connect(m_pause, &QTimer::timeout, this, &DraftKeeper::writeSoon);
     connect(m_longest, &QTimer::timeout, this, &DraftKeeper::writeSoon);
     // One thread, so that drafts reach the disk in the order they were taken.
@@ -47,7 +47,7 @@ void DraftKeeper::checkFolder()
 {
     QString error;
     if (!m_store->checkFolder(&error))
-        finished(int(Outcome::Failed), error);
+        report(int(Outcome::Failed), error);
 }
 
 std::optional<DraftKeeper::BroughtBack> DraftKeeper::recover()
@@ -59,46 +59,37 @@ std::optional<DraftKeeper::BroughtBack> DraftKeeper::recover()
         return std::nullopt;
     m_box->setPlainText(kept->text);
     // What the box holds now is the draft already; no write is due.
-    m_pause->stop();
-    m_longest->stop();
+    settle();
     m_box->moveCursor(QTextCursor::End);
     // Unsaved writing, so that leaving asks.
     m_box->document()->setModified(true);
-    return BroughtBack{kept->text, kept->keptAt, draftfile::broughtBackMessage(kept->keptAt)};
+    return BroughtBack{kept->text, kept->keptAt,
+                       draftfile::broughtBackMessage(kept->keptAt, kept->board.has_value()),
+                       kept->board};
 }
 
 void DraftKeeper::flush()
 {
     if (m_stopped)
         return;
-    const bool pending = m_pause->isActive() || m_longest->isActive() || m_next;
-    m_pause->stop();
-    m_longest->stop();
-    m_next.reset();
-    waitForWrites();
+    const bool pending = settle();
     if (!pending || !m_box || m_box->document()->isEmpty())
         return;
     QString error;
-    const Outcome outcome = m_store->keep(draftfile::encode(rawText()), &error);
-    finished(int(outcome), error);
+    const Outcome outcome = m_store->keep(draftfile::encode(rawText()), &error, board());
+    report(int(outcome), error);
 }
 
 void DraftKeeper::markSaved()
 {
-    m_pause->stop();
-    m_longest->stop();
-    m_next.reset();
-    waitForWrites();
+    settle();
     if (m_box)
         m_store->markSaved(draftfile::encode(rawText()));
 }
 
 void DraftKeeper::discard()
 {
-    m_pause->stop();
-    m_longest->stop();
-    m_next.reset();
-    waitForWrites();
+    settle();
     m_store->discard();
     m_stopped = true;
 }
@@ -128,29 +119,50 @@ void DraftKeeper::writeSoon()
     // An emptied box keeps the last writing that was not empty.
     if (m_stopped || !m_box || m_box->document()->isEmpty())
         return;
-    startWrite(rawText());
+    startWrite(rawText(), board());
 }
 
-void DraftKeeper::startWrite(QString text)
+QByteArray DraftKeeper::board() const
+{
+    return m_board ? m_board().encode() : QByteArray();
+}
+
+void DraftKeeper::startWrite(QString text, QByteArray board)
 {
     if (m_writing) {
-        m_next = std::move(text);
+        m_next = std::pair{std::move(text), std::move(board)};
         return;
     }
     m_writing = true;
+    const quint64 write = ++m_writes;
     // The text is this keeper's own copy: the GUI thread goes on with the box while the worker
     // encodes, compares and writes.
-    m_pool->start([this, store = m_store, text = std::move(text)]() mutable {
-        QString error;
-        const Outcome outcome = store->keep(draftfile::encode(std::move(text)), &error);
-        QMetaObject::invokeMethod(
-            this, [this, outcome, error] { finished(int(outcome), error); }, Qt::QueuedConnection);
-    });
+    m_pool->start(
+        [this, store = m_store, text = std::move(text), board = std::move(board), write]() mutable {
+            QString error;
+            const Outcome outcome = store->keep(draftfile::encode(std::move(text)), &error, board);
+            QMetaObject::invokeMethod(
+                this, [this, write, outcome, error] { writeDone(write, int(outcome), error); },
+                Qt::QueuedConnection);
+        });
 }
 
-void DraftKeeper::finished(int outcome, const QString& error)
+void DraftKeeper::writeDone(quint64 write, int outcome, const QString& error)
 {
-    m_writing = false;
+    // A wait may have ended this write already, and a newer one may be under way since: only
+    // the newest write's answer ends the writing.
+    if (write == m_writes)
+        m_writing = false;
+    report(outcome, error);
+    if (m_next && !m_writing) {
+        auto [text, board] = std::move(*m_next);
+        m_next.reset();
+        startWrite(std::move(text), std::move(board));
+    }
+}
+
+void DraftKeeper::report(int outcome, const QString& error)
+{
     switch (Outcome(outcome)) {
     case Outcome::Written:
         Q_EMIT written();
@@ -176,11 +188,16 @@ void DraftKeeper::finished(int outcome, const QString& error)
     case Outcome::Removed:
         break;
     }
-    if (m_next && !m_writing) {
-        QString text = std::move(*m_next);
-        m_next.reset();
-        startWrite(std::move(text));
-    }
+}
+
+bool DraftKeeper::settle()
+{
+    const bool pending = m_pause->isActive() || m_longest->isActive() || m_next;
+    m_pause->stop();
+    m_longest->stop();
+    m_next.reset();
+    waitForWrites();
+    return pending;
 }
 
 void DraftKeeper::waitForWrites()

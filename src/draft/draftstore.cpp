@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftstore.h"
 
+#include "common/systemreason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,8 @@ DraftStore::DraftStore(QString folder) : m_folder(std::move(folder)) {}
 
 DraftStore::~DraftStore() = default;
 
-DraftStore::Outcome DraftStore::keep(const QByteArray& bytes, QString* error)
+DraftStore::Outcome DraftStore::keep(const QByteArray& bytes, QString* error,
+                                     const QByteArray& board)
 {
     const std::lock_guard guard(m_mutex);
     if (m_stopped || bytes.isEmpty())
@@ -46,7 +49,7 @@ DraftStore::Outcome DraftStore::keep(const QByteArray& bytes, QString* error)
         removeDraft();
         return Outcome::Removed;
     }
-    if (!m_path.isEmpty() && bytes == m_written)
+    if (!m_path.isEmpty() && bytes == m_written && board == m_writtenBoard)
         return Outcome::Unchanged;
     if (bytes.size() > draftfile::sizeCap)
         return Outcome::TooLarge;
@@ -54,10 +57,15 @@ DraftStore::Outcome DraftStore::keep(const QByteArray& bytes, QString* error)
     const bool claimed = m_path.isEmpty();
     if (claimed && (!draftfile::makeFolder(m_folder, error) || !claimNewName(error)))
         return Outcome::Failed;
+    keepBoard(board);
+    if (bytes == m_written && !claimed)
+        return Outcome::Written;
     if (!draftfile::write(m_path, bytes, error)) {
         // A name taken for a draft that was never written is given back at once, so that a
         // full or read-only folder is left as it was.
         if (claimed) {
+            QFile::remove(draftfile::boardPath(m_path));
+            m_writtenBoard.clear();
             m_lock.reset();
             m_path.clear();
         }
@@ -65,6 +73,23 @@ DraftStore::Outcome DraftStore::keep(const QByteArray& bytes, QString* error)
     }
     m_written = bytes;
     return Outcome::Written;
+}
+
+void DraftStore::keepBoard(const QByteArray& board)
+{
+    if (board == m_writtenBoard && !board.isEmpty())
+        return;
+    const QString path = draftfile::boardPath(m_path);
+    QString ignored;
+    // A board that cannot be written, or is too large to be ours, must not stay behind older
+    // than the writing: the writing alone comes back then.
+    if (board.isEmpty() || board.size() > draftfile::boardCap ||
+        !draftfile::write(path, board, &ignored)) {
+        QFile::remove(path);
+        m_writtenBoard.clear();
+        return;
+    }
+    m_writtenBoard = board;
 }
 
 void DraftStore::markSaved(const QByteArray& savedBytes)
@@ -112,6 +137,7 @@ std::optional<draftfile::Kept> DraftStore::adoptOne()
         m_path = path;
         m_lock = std::move(lock);
         m_written = kept->text.toUtf8();
+        m_writtenBoard = kept->board ? kept->board->encode() : QByteArray();
         return kept;
     }
     return std::nullopt;
@@ -141,11 +167,11 @@ bool DraftStore::claimNewName(QString* error)
         case QLockFile::LockFailedError:
             continue;
         case QLockFile::PermissionError:
-            *error = qt_error_string(errno ? errno : EACCES);
+            *error = systemReason(errno ? errno : EACCES);
             return false;
         default:
             // The lock file could be made but not written: a full disk, most likely.
-            *error = qt_error_string(errno ? errno : ENOSPC);
+            *error = systemReason(errno ? errno : ENOSPC);
             return false;
         }
     }
@@ -155,9 +181,12 @@ void DraftStore::removeDraft()
 {
     if (m_path.isEmpty())
         return;
-    // The file goes before its lock, so that no other program finds it unlocked and takes it.
+    // The files go before their lock, so that no other program finds them unlocked and takes
+    // them.
     QFile::remove(m_path);
+    QFile::remove(draftfile::boardPath(m_path));
     m_lock.reset();
     m_path.clear();
     m_written.clear();
+    m_writtenBoard.clear();
 }

@@ -31,10 +31,12 @@ public:
 
     QString folder() const { return m_folder; }
 
-    // Keeps these bytes of writing as the draft: written where they differ from the draft,
-    // removed where they are what was last saved. Empty bytes keep the draft as it is. On
-    // Failed, *error holds the system's reason.
-    Outcome keep(const QByteArray& bytes, QString* error);
+    // Keeps these bytes of writing as the draft, and beside it the board they were written to
+    // where one is given: written where either differs from what was kept, removed where the
+    // writing is what was last saved. Empty bytes keep the draft as it is. The board goes to
+    // disk first, so that it is never older than the writing. On Failed, *error holds the
+    // system's reason.
+    Outcome keep(const QByteArray& bytes, QString* error, const QByteArray& board = {});
 
     // The writing is safe in a file: the draft goes, and the same bytes later keep none.
     void markSaved(const QByteArray& savedBytes);
@@ -53,6 +55,7 @@ public:
 
 private:
     bool claimNewName(QString* error);
+    void keepBoard(const QByteArray& board);
     void removeDraft();
 
     mutable std::mutex m_mutex;
@@ -60,6 +63,7 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QByteArray m_written;
+    QByteArray m_writtenBoard;
     std::optional<QByteArray> m_saved;
     bool m_stopped = false;
 };

@@ -3,6 +3,7 @@
 #include "help/menucommands.h"
 
 #include "common/appinfo.h"
+#include "common/undoablereplace.h"
 #include "common/windowslot.h"
 #include "help/frmhelp.h"
 
@@ -23,8 +24,8 @@ void MenuCommands::help()
 
 void MenuCommands::bugreport()
 {
-    m_firstWordsBox->setPlainText(QStringLiteral("send bug reports and suggestions to  ") +
-                                  appinfo::bugAddress);
+    replaceUndoably(m_firstWordsBox,
+                    QStringLiteral("send bug reports and suggestions to  ") + appinfo::bugAddress);
 }
 
 void MenuCommands::about()

@@ -17,15 +17,21 @@ Answer ask(WritingPad& pad, QWidget* window)
     // With the box emptied there is nothing to save: Save would write an empty file and end the
     // program, and the writing that Ctrl+Z could still bring back would be gone.
     const bool empty = pad.isEmpty();
-    QMessageBox box(QMessageBox::Warning, appinfo::name,
-                    QStringLiteral("Your writing has not been saved."),
+    QString text = QStringLiteral("Your writing has not been saved.");
+    QString more = QStringLiteral("Save it before Brellin closes?");
+    if (empty && pad.erasedWasSaved()) {
+        text = QStringLiteral("Your writing was erased after it was saved.");
+        more = QStringLiteral("The file you saved keeps it, and Ctrl+Z in the typing box brings "
+                              "it back here.");
+    } else if (empty) {
+        text = QStringLiteral("Your writing was erased before it was saved.");
+        more = QStringLiteral("Ctrl+Z in the typing box brings it back.");
+    }
+    QMessageBox box(QMessageBox::Warning, appinfo::name, text,
                     empty ? QMessageBox::Discard | QMessageBox::Cancel
                           : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     window);
-    box.setInformativeText(
-        empty ? QStringLiteral(
-                    "The typing box is empty now; Ctrl+Z in it brings back what was there.")
-              : QStringLiteral("Save it before Brellin closes?"));
+    box.setInformativeText(more);
     box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -9,7 +9,9 @@
 #include "pad/savefolder.h"
 #include "pad/textfile.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -31,6 +33,7 @@ WritingPad::WritingPad(QPlainTextEdit* box, QWidget* window)
 
 void WritingPad::erase()
 {
+    m_erasedWasSaved = !m_box->document()->isEmpty() && !m_box->document()->isModified();
     // Emptied through the cursor rather than setPlainText, so that the erase is one step of the
     // box's undo and Ctrl+Z brings the writing back after a slip of the mouse.
     QTextCursor cursor(m_box->document());
@@ -78,6 +81,12 @@ bool WritingPad::save()
     dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
     dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
     const int answer = dialog->exec();
+    // The list of names that match what was typed belongs to the dialog, which is kept, and
+    // outlives it on screen where Return closed the dialog while the list was up: it would
+    // take the next keys meant for the writing.
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+        if (completer->popup()->isVisible())
+            completer->popup()->hide();
     // The dialog's overwrite question can leave no window active when it closes; give the
     // keyboard back to the writing.
     m_window->activateWindow();

@@ -35,6 +35,8 @@ public:
     bool hasUnsavedWriting() const;
     // Whether the box holds no text at all.
     bool isEmpty() const;
+    // Whether the last ERASE took writing that was saved just as it stood.
+    bool erasedWasSaved() const { return m_erasedWasSaved; }
     // The name the last save was asked to write, empty after a cancelled dialog.
     QString savename() const { return m_savename; }
 
@@ -53,4 +55,5 @@ private:
     QFileDialog* m_dialog = nullptr;
     QString m_savename;
     bool m_lastSaveWrote = false;
+    bool m_erasedWasSaved = false;
 };

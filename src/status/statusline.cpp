@@ -71,7 +71,7 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     setObjectName(QStringLiteral("status"));
     bar->setSizeGripEnabled(false);
     // A shade darker than the window's face, so that it stands apart from the face beyond the
-    // board; a palette costs nothing at the start, where a style sheet would.
+    // board: a palette, where a style sheet would cost a style of its own.
     QPalette shade = bar->palette();
     shade.setColor(QPalette::Window, shade.color(QPalette::Window).darker(106));
     bar->setPalette(shade);

@@ -44,12 +44,14 @@ void Stopwatch::start()
 {
     m_state.timing = 1;
     showPicture();
+    Q_EMIT scheduleChanged();
 }
 
 void Stopwatch::stop()
 {
     m_state.timing = 0;
     showPicture();
+    Q_EMIT scheduleChanged();
 }
 
 void Stopwatch::zero()
@@ -59,6 +61,16 @@ void Stopwatch::zero()
     m_state.mins = 0;
     m_state.hrs = 0;
     m_state.secs = 0;
+    Q_EMIT scheduleChanged();
+}
+
+void Stopwatch::restore(qint16 hours, qint16 minutes, qint16 seconds)
+{
+    m_state = State{seconds, minutes, hours, 0};
+    showPicture();
+    show(m_hours, m_state.hrs);
+    show(m_seconds, m_state.secs);
+    show(m_minutes, m_state.mins);
 }
 
 void Stopwatch::showPicture()

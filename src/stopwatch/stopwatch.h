@@ -30,11 +30,17 @@ public:
     void stop();
     // ZERO TIMER: stopped at 0:0:0. The boxes keep the old count until the next tick.
     void zero();
+    // Stopped at a count kept from an earlier run, shown at once.
+    void restore(qint16 hours, qint16 minutes, qint16 seconds);
 
     bool isRunning() const { return m_state.timing == 1; }
     qint16 hrs() const { return m_state.hrs; }
     qint16 mins() const { return m_state.mins; }
     qint16 secs() const { return m_state.secs; }
+
+Q_SIGNALS:
+    // Started, stopped or zeroed; not on a tick.
+    void scheduleChanged();
 
 private:
     struct State

@@ -4,12 +4,14 @@
 
 #include "common/appinfo.h"
 #include "common/errorline.h"
+#include "common/undoablereplace.h"
 #include "suggest/kinds.h"
 #include "suggest/listlookup.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -29,6 +31,20 @@ Suggester::Suggester(QPlainTextEdit* txtfirstwds, QPlainTextEdit* txtkeyword,
       m_txtsuggest(txtsuggest), m_window(window)
 {
     setObjectName(QStringLiteral("suggester"));
+    for (QPlainTextEdit* box : {txtfirstwds, txtkeyword, txtsuggest})
+        connect(box->document(), &QTextDocument::contentsChange, this,
+                [this](int, int removed, int added) {
+                    if (removed != 0 || added != 0)
+                        Q_EMIT shownChanged();
+                });
+}
+
+void Suggester::showAgain(const QString& firstWords, const QString& otherWords,
+                          const QString& subject)
+{
+    m_txtfirstwds->setPlainText(firstWords);
+    m_txtkeyword->setPlainText(otherWords);
+    m_txtsuggest->setPlainText(subject);
 }
 
 void Suggester::setGap(const QString& gap)
@@ -133,27 +149,30 @@ QString Suggester::shown(List list) const
 void Suggester::drawFirstWords()
 {
     m_state.pick = m_random.pick(m_state.countfirst);
-    m_txtfirstwds->setPlainText(m_state.firstwords[size_t(m_state.pick)]);
+    replaceUndoably(m_txtfirstwds, m_state.firstwords[size_t(m_state.pick)]);
 }
 
 void Suggester::drawOtherWords()
 {
     // Three draws, each appended to what the box holds at that moment: three entries joined by
-    // the gap, nothing before the first or after the last.
+    // the gap, nothing before the first or after the last. One step for Ctrl+Z.
     const wordlist::Slots& otherwords = m_state.otherwords;
+    QTextCursor oneStep(m_txtkeyword->document());
+    oneStep.beginEditBlock();
     m_state.pick = m_random.pick(m_state.countother);
-    m_txtkeyword->setPlainText(otherwords[size_t(m_state.pick)] + m_state.gap);
+    replaceUndoably(m_txtkeyword, otherwords[size_t(m_state.pick)] + m_state.gap);
     m_state.pick = m_random.pick(m_state.countother);
-    m_txtkeyword->setPlainText(boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)] +
-                               m_state.gap);
+    replaceUndoably(m_txtkeyword,
+                    boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)] + m_state.gap);
     m_state.pick = m_random.pick(m_state.countother);
-    m_txtkeyword->setPlainText(boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)]);
+    replaceUndoably(m_txtkeyword, boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)]);
+    oneStep.endEditBlock();
 }
 
 void Suggester::drawSubject()
 {
     m_state.pick = m_random.pick(m_state.countsuggs);
-    m_txtsuggest->setPlainText(m_state.suggestions[size_t(m_state.pick)]);
+    replaceUndoably(m_txtsuggest, m_state.suggestions[size_t(m_state.pick)]);
 }
 
 int Suggester::count(List list) const

@@ -56,6 +56,8 @@ public:
 
     // What the list's box shows now.
     QString shown(List list) const;
+    // Puts back what the boxes showed in an earlier run.
+    void showAgain(const QString& firstWords, const QString& otherWords, const QString& subject);
 
     // What went wrong while reading the lists, one line a list; empty when all went well.
     QStringList loadProblems() const { return m_loadProblems; }
@@ -73,6 +75,10 @@ public:
 
     // The generator behind the draws; tests give it a frozen clock or a fixed value.
     RandomDraw& randomDraw() { return m_random; }
+
+Q_SIGNALS:
+    // A box's text changed: a GO, Bugreport, an undo, or the user's own typing.
+    void shownChanged();
 
 private:
     struct State

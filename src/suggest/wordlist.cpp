@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "suggest/wordlist.h"
 
+#include "common/systemreason.h"
 #include "suggest/linereader.h"
 
 #include <QFile>
@@ -9,18 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace wordlist {
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // "3", "3 and 9", "3, 9 and 12", or "3, 9, 12, 15, 20 and 7 more".
 QString lineNumbers(const LoadResult& result)

@@ -304,7 +304,8 @@ void tst_Layout::tabVisitsTextBoxesInOrderAndBack()
     const Ui ui(main);
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
-    QCOMPARE(QApplication::focusWidget(), ui.txtfirstwds);
+    QCOMPARE(QApplication::focusWidget(), ui.Txttypewindow);
+    ui.txtfirstwds->setFocus();
 
     const QList<QWidget*> forward = {ui.txtkeyword, ui.txtsuggest, ui.Txttypewindow, ui.txtseconds,
                                      ui.txtmins,    ui.Txthours,   ui.txtfirstwds};

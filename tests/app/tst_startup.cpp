@@ -83,7 +83,8 @@ void tst_Startup::clickAnywhereOnSplashHandsOver()
 
     QVERIFY(main->isVisible());
     QVERIFY(main->isMaximized());
-    QCOMPARE(main->focusWidget(), ui.txtfirstwds);
+    // The keyboard is in the writing, where nothing typed is wiped by a GO.
+    QCOMPARE(main->focusWidget(), ui.Txttypewindow);
     QVERIFY(WindowSlot<frmSplash>::isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(splash.isNull());
@@ -269,6 +270,8 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost_data()
         << "saved, then erased" << true << B::Cancel << "" << false << none;
     QTest::newRow("ERASE, EXIT, Close without saving: ends")
         << "typed, then erased" << true << B::Discard << "" << true << none;
+    QTest::newRow("ERASE of writing changed since its save, EXIT: asked as never saved")
+        << "saved, then typed, then erased" << true << B::Cancel << "" << false << none;
 }
 
 void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
@@ -300,7 +303,7 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
         main->Imgsave_Click();
         QVERIFY_MODALS_ANSWERED(driver);
     }
-    if (writing.endsWith(QLatin1String("typed")) && writing != QLatin1String("typed"))
+    if (writing.contains(QLatin1String("then typed")))
         QTest::keyClicks(box, QStringLiteral(" More."));
     if (writing.endsWith(QLatin1String("erased")))
         main->Imgerase_Click();
@@ -339,17 +342,25 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
     }
     if (answer != QMessageBox::NoButton) {
         QCOMPARE(question.title, QStringLiteral("brellin"));
-        QCOMPARE(question.text, QStringLiteral("Your writing has not been saved."));
         // An empty box has nothing to save: Save would write an empty file and end the program.
-        if (writing.endsWith(QLatin1String("erased"))) {
-            QCOMPARE(question.buttons, QMessageBox::Discard | QMessageBox::Cancel);
+        // The question says what is at stake: writing never saved, or only the erasing.
+        if (writing == QLatin1String("saved, then erased")) {
+            QCOMPARE(question.text, QStringLiteral("Your writing was erased after it was saved."));
             QCOMPARE(question.informativeText,
-                     QStringLiteral("The typing box is empty now; Ctrl+Z in it brings back what "
-                                    "was there."));
+                     QStringLiteral("The file you saved keeps it, and Ctrl+Z in the typing box "
+                                    "brings it back here."));
+        } else if (writing.endsWith(QLatin1String("erased"))) {
+            QCOMPARE(question.text, QStringLiteral("Your writing was erased before it was saved."));
+            QCOMPARE(question.informativeText,
+                     QStringLiteral("Ctrl+Z in the typing box brings it back."));
         } else {
-            QCOMPARE(question.buttons,
-                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            QCOMPARE(question.text, QStringLiteral("Your writing has not been saved."));
+            QCOMPARE(question.informativeText, QStringLiteral("Save it before Brellin closes?"));
         }
+        QCOMPARE(question.buttons,
+                 writing.endsWith(QLatin1String("erased"))
+                     ? QMessageBox::Discard | QMessageBox::Cancel
+                     : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Cancel);
         QCOMPARE(question.escapeButton, QMessageBox::Cancel);
     }
@@ -360,7 +371,9 @@ void tst_Startup::leavingAsksOnlyWhenWritingWouldBeLost()
     // Gone back to an emptied box, Ctrl+Z still brings the writing back.
     if (!ends && writing.endsWith(QLatin1String("erased"))) {
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(box->toPlainText(), QStringLiteral("Dear diary,\nit rained."));
+        QCOMPARE(box->toPlainText(), writing.contains(QLatin1String("then typed"))
+                                         ? QStringLiteral("Dear diary,\nit rained. More.")
+                                         : QStringLiteral("Dear diary,\nit rained."));
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 const QByteArray writing = "The sea came in at noon.";
 const QString leaving =
     QStringLiteral("question: Your writing has not been saved. [Cancel,Close without saving,Save]");
-const QString leavingErased =
-    QStringLiteral("question: Your writing has not been saved. [Cancel,Close without saving]");
+const QString leavingErased = QStringLiteral(
+    "question: Your writing was erased before it was saved. [Cancel,Close without saving]");
 
 // The drafts left in the folder, and whether any lock was left with them.
 QList<QByteArray> drafts(const QString& folder, bool* locked)

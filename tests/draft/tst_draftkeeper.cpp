@@ -7,14 +7,66 @@
 #include "draft/draftkeeper.h"
 
 #include <QSignalSpy>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <ctime>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
+
+// How long a draft waits: after the last key, and at most while typing goes on with no pause.
+constexpr int pauseMs = 2000;
+constexpr int longestMs = 5000;
+
+// Qt's timers, and GLib's, go by the monotonic clock, which they read through clock_gettime(). This
+// test's own clock_gettime() below stands in for the C library's, so that a test can hold the
+// clock and move it on itself: half a minute of typing then takes no time. Let go, the clock runs
+// on from where it stood, and the deadlines of the QTRY_* macros work again. (QtTest's totals
+// count the time moved on too.)
+std::atomic<bool> clockHeld{false};
+std::atomic<qint64> heldAtNs{0};
+std::atomic<qint64> aheadNs{0};
+
+qint64 systemMonotonicNs()
+{
+    timespec now{};
+    ::syscall(SYS_clock_gettime, CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+class HeldClock
+{
+public:
+    HeldClock() : m_start(systemMonotonicNs() + aheadNs)
+    {
+        heldAtNs = m_start;
+        clockHeld = true;
+    }
+    ~HeldClock() { letGo(); }
+
+    // Moves the clock on to so many milliseconds after it was held, and lets the timers that are
+    // due by then go off.
+    void moveTo(int ms)
+    {
+        heldAtNs = m_start + qint64(ms) * 1000000;
+        QCoreApplication::processEvents();
+    }
+
+    void letGo()
+    {
+        if (clockHeld.exchange(false))
+            aheadNs = heldAtNs - systemMonotonicNs();
+    }
+
+private:
+    const qint64 m_start;
+};
 
 int modeOf(const QString& path)
 {
@@ -29,7 +81,7 @@ void setKeptAt(const QString& path, const QDateTime& when)
     QVERIFY(::utime(QFile::encodeName(path).constData(), &times) == 0);
 }
 
-// Waits for the write a driven timer started; the write itself runs off the GUI thread.
+// Makes a running timer go off now; the write it starts runs off the GUI thread.
 void fire(QTimer* timer)
 {
     QVERIFY(timer && timer->isActive());
@@ -38,6 +90,16 @@ void fire(QTimer* timer)
 
 } // namespace
 
+extern "C" int clock_gettime(clockid_t clock, timespec* now) noexcept
+{
+    if (clock != CLOCK_MONOTONIC)
+        return int(::syscall(SYS_clock_gettime, clock, now));
+    const qint64 ns = clockHeld ? heldAtNs.load() : systemMonotonicNs() + aheadNs;
+    now->tv_sec = time_t(ns / 1000000000);
+    now->tv_nsec = long(ns % 1000000000);
+    return 0;
+}
+
 class tst_DraftKeeper : public QObject
 {
     Q_OBJECT
@@ -45,7 +107,9 @@ class tst_DraftKeeper : public QObject
 private Q_SLOTS:
     void stateFolderFollowsTheBaseDirectories_data();
     void stateFolderFollowsTheBaseDirectories();
+    void writtenOnAPauseAndWhileTypingGoesOn_data();
     void writtenOnAPauseAndWhileTypingGoesOn();
+    void changesDuringAWriteAreWrittenOnceAfterIt();
     void keptAndRemoved_data();
     void keptAndRemoved();
     void theTypedTextIsKeptPrivatelyWhateverTheUmask();
@@ -82,43 +146,75 @@ void tst_DraftKeeper::stateFolderFollowsTheBaseDirectories()
     QCOMPARE(folder, expected);
 }
 
+void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // when each key comes, in milliseconds from the first
+    QTest::addColumn<int>("due");         // when the draft of them is due
+    QList<int> nonStop;
+    for (int at = 0; at < longestMs; at += pauseMs - 1)
+        nonStop << at;
+    nonStop << longestMs - 1;
+    QTest::newRow("a pause in typing ends in a draft") << QList<int>{0} << pauseMs;
+    QTest::newRow("typing on with no pause is kept after the longest wait") << nonStop << longestMs;
+}
+
 void tst_DraftKeeper::writtenOnAPauseAndWhileTypingGoesOn()
 {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, due);
     const OwnHome home;
+    // The first draft, taken as it reaches the disk, before any later one can write over it.
+    std::optional<QList<QByteArray>> first;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    connect(&keeper, &DraftKeeper::written, &keeper, [&] {
+        if (!first)
+            first = draftsIn(home.drafts());
+    });
+
+    HeldClock clock;
+    QByteArray typed;
+    for (int at : keys) {
+        clock.moveTo(at);
+        typed += char('a' + typed.size() % 26);
+        type(box, QString::fromLatin1(typed.right(1)));
+    }
+    clock.moveTo(due);
+    // A key right after: a draft any later than due would hold it too.
+    type(box, QStringLiteral("!"));
+    clock.letGo();
+    QTRY_VERIFY(first);
+    QCOMPARE(*first, QList<QByteArray>{typed});
+}
+
+void tst_DraftKeeper::changesDuringAWriteAreWrittenOnceAfterIt()
+{
+    const OwnHome home;
+    bool typedOn = false;
     QPlainTextEdit box;
     DraftKeeper keeper(&box, home.drafts());
     auto* pause = keeper.findChild<QTimer*>(QStringLiteral("draftPause"));
-    auto* longest = keeper.findChild<QTimer*>(QStringLiteral("draftLongest"));
-    QVERIFY(pause && longest);
-    QCOMPARE(pause->interval(), 2000);
-    QCOMPARE(longest->interval(), 30000);
-    QVERIFY(!pause->isActive() && !longest->isActive());
-
-    type(box, QStringLiteral("a"));
-    QVERIFY(pause->isActive() && longest->isActive());
-    // Some time passes, with no event handled meanwhile, so that no timer can go off on a busy
-    // machine that would be slow to come back; the next keystroke starts the pause again, never
-    // the longest wait.
-    QThread::msleep(150);
-    QVERIFY(longest->remainingTime() <= 29900);
-    const int pauseLeft = pause->remainingTime();
-    type(box, QStringLiteral("b"));
-    QVERIFY2(pause->remainingTime() > pauseLeft, "a keystroke must start the pause again");
-    QVERIFY2(longest->remainingTime() <= 29900, "a keystroke must not put off the longest wait");
-    QVERIFY2(draftsIn(home.drafts()).isEmpty(), "nothing is written on a keystroke");
-
     QSignalSpy written(&keeper, &DraftKeeper::written);
+    type(box, QStringLiteral("a"));
     fire(pause);
-    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"ab"});
-    QVERIFY(!pause->isActive() && !longest->isActive());
-
-    // Typing on without a pause: the longest wait ends it.
-    type(box, QStringLiteral("c"));
-    QVERIFY(pause->isActive() && longest->isActive());
-    fire(longest);
-    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"abc"});
-    QVERIFY(!pause->isActive());
-    QCOMPARE(written.count(), 2);
+    // The flush waits for that write; its answer comes later, once events are handled.
+    keeper.flush();
+    type(box, QStringLiteral("b"));
+    fire(pause);
+    // As that late answer comes, the newer write is still under way: changes wait for it.
+    connect(&keeper, &DraftKeeper::written, &keeper, [&] {
+        if (std::exchange(typedOn, true))
+            return;
+        type(box, QStringLiteral("c"));
+        fire(pause);
+        type(box, QStringLiteral("d"));
+        fire(pause);
+    });
+    QTRY_COMPARE(draftsIn(home.drafts()), QList<QByteArray>{"abcd"});
+    // Every write made and answered: "a", "ab", then "abcd" once.
+    keeper.flush();
+    QCoreApplication::sendPostedEvents(&keeper);
+    QCOMPARE(written.count(), 3);
 }
 
 void tst_DraftKeeper::keptAndRemoved_data()

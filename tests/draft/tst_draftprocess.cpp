@@ -13,12 +13,13 @@
 namespace {
 
 // Starts the child keeping a draft of the text in the folder; returns once it says it is ready.
+// The child sits beside this test, in the build as in the copy that runs as a user.
 bool startChild(QProcess& child, const QString& folder, const QString& text, bool flush)
 {
     QStringList args{folder, text};
     if (flush)
         args << QStringLiteral("flush");
-    child.start(QStringLiteral(DRAFT_CHILD), args);
+    child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/draft_child"), args);
     return child.waitForReadyRead(10000) && child.readLine() == "ready\n";
 }
 

@@ -410,7 +410,7 @@ def exit_program(app, frame, unsaved):
     log("the question about unsaved writing is announced; Close without saving ends the program")
     box = wait_window(app, "brellin", {"alert", "dialog"})
     shown = [label.get_name() for label in by_role(box, "label") if showing(label)]
-    expect("the question's first text", shown[:1], ["Your writing has not been saved."])
+    expect("the question's first text", shown[:1], ["Your writing was erased before it was saved."])
     buttons = named(by_role(box, "push button"), "push buttons")
     # The box was erased: with nothing in it there is nothing to save, and Save is not offered.
     expect("the question's buttons", set(buttons), {"Close without saving", "Cancel"})

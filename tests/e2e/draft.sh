@@ -15,6 +15,11 @@ command -v setpriv >/dev/null || skip "setpriv is not installed"
 USER_ID=$(id -u nobody)
 GROUP_ID=$(id -g nobody)
 chmod 755 "$E2E_TMP"
+# The user starts a copy of the program in the scenario's folder, as the build may be where only
+# root can reach it (under root's home, say).
+mkdir -m 755 "$E2E_TMP/bin"
+USER_BRELLIN="$E2E_TMP/bin/brellin"
+install -m 755 "$E2E_BRELLIN" "$USER_BRELLIN"
 USER_HOME="$E2E_TMP/user-home"
 USER_RUNTIME="$E2E_TMP/user-runtime"
 mkdir -m 700 "$USER_HOME" "$USER_RUNTIME"
@@ -35,7 +40,7 @@ start_as_user() {
         DISPLAY="$DISPLAY" HOME="$USER_HOME" XDG_RUNTIME_DIR="$USER_RUNTIME" \
         XDG_DATA_DIRS="$E2E_TMP/data" QT_QPA_PLATFORM=xcb \
         setpriv --reuid="$USER_ID" --regid="$GROUP_ID" --clear-groups --inh-caps=-all -- \
-        "$E2E_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
+        "$USER_BRELLIN") >>"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
     wait_until 10000 "the splash window" find_splash
 }
@@ -69,20 +74,33 @@ killed() {
     APP_PID=""
 }
 
-# brought_back TEXT: after a start, the information box says the writing is back, and the typing
-# box holds TEXT exactly.
-brought_back() {
+# answer_brought_back: after a start, the information box says the writing is back; OK closes it.
+answer_brought_back() {
     open_main --no-focus
     wait_window brellin
     screenshot brought-back "$FOUND"
     key Return
     wait_until 3000 "the information box to close" window_gone brellin
+}
+
+# brought_back TEXT: after a start, the information box says the writing is back, and the typing
+# box holds TEXT exactly.
+brought_back() {
+    answer_brought_back
     focus_main
-    read_box Txttypewindow
+    # Read without a key that changes the box, so that the question on leaving comes only if the
+    # writing came back as unsaved.
+    read_text Txttypewindow
     expect_eq "the writing brought back" "$BOX" "$1"
 }
 
 WRITING=$'Dear diary,\nit rained on the kite.'
+
+# seconds_at_least N: the stopwatch's seconds box shows N or more.
+seconds_at_least() {
+    read_field txtseconds
+    [[ "$FIELD" =~ ^[0-9]+$ ]] && ((FIELD >= $1))
+}
 
 log "typing, then kill -9: the writing comes back, and leaving asks"
 start_as_user 000
@@ -142,6 +160,66 @@ brought_back "from the first"
 exit_discarding
 [[ -z "$(drafts)" ]] || fail "drafts are left at the end: $(drafts)"
 
+# board_count NAME: the count the kept board holds for hours, minutes or seconds.
+board_count() {
+    grep -ho "\"$1\": [0-9]*" "$STATE"/draft-*.board | grep -o '[0-9]*$'
+}
+
+log "the prompts and the stopwatch come back with the writing, and the keys go on at its end"
+start_as_user
+open_main
+key ctrl+1 ctrl+2 ctrl+3 ctrl+t
+wait_until 10000 "the stopwatch to count five seconds" seconds_at_least 5
+click_control Txttypewindow
+type_text "The bell rang twice."
+wait_draft "The bell rang twice."
+hours=$(board_count hours)
+minutes=$(board_count minutes)
+seconds=$(board_count seconds)
+((minutes * 60 + seconds >= 5)) || fail "the board kept the count $hours:$minutes:$seconds"
+killed KILL
+start_as_user
+answer_brought_back
+# No click: the keyboard is in the typing box, at the end of the writing.
+type_text " Then silence."
+read_text Txttypewindow
+expect_eq "the writing brought back and typed on" "$BOX" "The bell rang twice. Then silence."
+read_text txtfirstwds
+expect_eq "the first words brought back" "$BOX" "alpha"
+read_text txtkeyword
+expect_eq "the other words brought back" "$BOX" "beta  beta  beta"
+read_text txtsuggest
+expect_eq "the subject brought back" "$BOX" "gamma"
+for field in Txthours:$hours txtmins:$minutes txtseconds:$seconds; do
+    read_field "${field%%:*}"
+    expect_eq "the stopwatch's ${field%%:*} brought back" "$FIELD" "${field#*:}"
+done
+# It stands still until the writer starts it again.
+sleep 1.5
+read_field txtseconds
+expect_eq "the stopwatch's seconds a moment later" "$FIELD" "$seconds"
+exit_discarding
+
+log "twelve seconds of typing without a pause, then kill -9: at most the last few are lost"
+start_as_user
+open_main
+click_control Txttypewindow
+LONG=$(printf 'tick tock %.0s' $(seq 1 46))
+started=$(now_ms)
+xdotool type --delay 50 -- "$LONG"
+typed_for=$(($(now_ms) - started))
+((typed_for >= 11000)) || fail "the typing took only $typed_for ms"
+killed KILL
+start_as_user
+answer_brought_back
+focus_main
+read_text Txttypewindow
+[[ "$LONG" == "$BOX"* ]] || fail "the writing brought back is not what was typed: '$BOX'"
+# Seven of the twelve seconds at least, by the share of the text typed by then.
+((${#BOX} * typed_for >= ${#LONG} * 7000)) ||
+    fail "only ${#BOX} of ${#LONG} characters came back after $typed_for ms of typing"
+exit_discarding
+
 log "the state folder turns read-only in the middle of a sentence: the keys still reach the writing"
 : >"$E2E_TMP/app.log"
 start_as_user
@@ -157,7 +235,7 @@ WARNING=$FOUND
 type_text $' a time,\nthere was'
 is_active "$MAIN" || fail "the warning took the focus from the main window"
 screenshot cannot-keep "$WARNING"
-read_box Txttypewindow 20 20
+read_text Txttypewindow 20 20
 expect_eq "the typing box beside the warning" "$BOX" $'Once upon a time,\nthere was'
 expect_eq "the draft kept before the folder turned read-only" "$(drafts)" $'Once\n--'
 # Closed with the mouse, as it never takes the keyboard.

@@ -83,4 +83,19 @@ expect_eq "the other-words box" "$BOX" " red fox   red fox   red fox"
 read_box txtsuggest
 expect_eq "the subjects box" "$BOX" "The one subject, with a comma"
 exit_app
+
+log "writing typed into the first-words box comes back after three GOs, one Ctrl+Z each"
+start_app
+open_main
+click_control txtfirstwds
+key ctrl+a
+type_text "My very own first line"
+key ctrl+1 ctrl+1 ctrl+1
+read_text txtfirstwds
+expect_eq "the first-words box after three GOs" "$BOX" "Only this title"
+click_control txtfirstwds
+key ctrl+z ctrl+z ctrl+z
+read_text txtfirstwds
+expect_eq "the first-words box after three undos" "$BOX" "My very own first line"
+exit_app
 pass

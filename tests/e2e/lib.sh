@@ -398,7 +398,8 @@ copy_with() {
 
 # read_box NAME [DX DY]: the whole text of a text box, read by selecting it all and copying it,
 # after a click in its middle or at DX, DY inside it. A marker character typed at the end first
-# makes an empty box readable too; it is taken out again.
+# makes an empty box readable too; it is taken out again, but the typing box then holds unsaved
+# writing: read_text leaves a box as it was.
 read_box() {
     control_point "$@"
     for _ in 1 2 3; do
@@ -411,6 +412,20 @@ read_box() {
         fi
     done
     fail "could not copy the text of $1"
+}
+
+# read_text NAME [DX DY]: the whole text of a box that holds some, read by selecting it all and
+# copying it after a click in its middle or at DX, DY inside it. No key changes the box, so that it
+# stays unsaved, or not, as it was; an empty box has nothing to copy, and fails.
+read_text() {
+    control_point "$@"
+    for _ in 1 2 3; do
+        if copy_with mousemove "$PX" "$PY" click 1 key --clearmodifiers ctrl+a ctrl+c; then
+            BOX=$CLIP
+            return 0
+        fi
+    done
+    fail "could not copy the text of $1, or it is empty"
 }
 
 # read_field NAME: the text of one of the stopwatch's boxes. The tick rewrites these every second,
@@ -445,13 +460,13 @@ process_ended() {
 # The program has ended.
 app_ended() { process_ended "$APP_PID"; }
 
-# expect_ended WHAT: the program ends at once after WHAT, with status 0.
+# expect_ended WHAT [STATUS]: the program ends after WHAT, with the status (0 by default).
 expect_ended() {
-    wait_until 2000 "the program to end after $1" app_ended
+    wait_until 10000 "the program to end after $1" app_ended
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=""
-    ((status == 0)) || fail "the program ended with status $status"
+    ((status == ${2:-0})) || fail "after $1 the program ended with status $status"
 }
 
 # Clicks EXIT and checks that the program ends at once with status 0: nothing is asked when the

@@ -24,12 +24,13 @@ open_main
 
 # The focus moves with the keyboard only: after a click Orca may take the new focus from the
 # mouse and say nothing. Tab goes first words, other words, subjects, the typing box, seconds.
-log "the focused box is read out as the window appears"
-wait_spoken '^First words/Titles text\.?$' 10000
-wait_spoken '^Press go for first words or Titles\.?$'
+log "the typing box, which has the keyboard, is read out as the window appears"
+wait_spoken '^Your writing text\.?$' 10000
 
-log "Tab reads the name of the next box"
-orca_keys Tab
+log "Shift+Tab reads the name of the box before"
+orca_keys shift+Tab
+wait_spoken '^Suggested subjects text\.?$'
+orca_keys shift+Tab
 wait_spoken '^Other words text\.?$'
 expect_orca_focus "text | Other words"
 

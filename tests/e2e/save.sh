@@ -76,5 +76,20 @@ wait_until 5000 "the dialog to close" window_gone "Save As"
 read_box Txttypewindow
 expect_eq "the typing box after a cancelled save" "$BOX" "short and more"
 expect_eq "the folder after Escape" "$(folder_state)" "$before"
+
+log "a name that begins an existing file's name, Return: the dialog leaves nothing behind"
+# The dialog's list of matching names is up when Return saves; the next keys are the writing's.
+cd "$WORK/stories" && : >lighthouse.txt && cd - >/dev/null
+click_control Imgsave
+wait_window "Save As"
+key ctrl+a
+type_text "$WORK/stories/lighthouse"
+key Return
+wait_until 5000 "the saved file" test -f "$WORK/stories/lighthouse"
+wait_until 5000 "the dialog to close" window_gone "Save As"
+type_text ' He'
+expect_eq "the program's visible windows" "$(app_windows)" "$MAIN"
+read_text Txttypewindow
+expect_eq "the typing box after the save and ' He'" "$BOX" "short and more He"
 exit_discarding
 pass

@@ -33,19 +33,19 @@ screenshot splash "$SPLASH"
 open_main
 expect_maximised_main
 
-# The focus starts in the first-words box: a key typed at once lands there, beside the prompt.
-type_text 'Q'
+# The keyboard starts in the writing: what is typed at once lands in the typing box, where no
+# GO wipes it, and the prompts stay as they are.
+type_text 'Once'
+read_box Txttypewindow
+expect_eq "the typing box" "$BOX" "Once"
 read_box txtfirstwds
-expect_eq "the first-words box, typed Q taken out" "${BOX/Q/}" "Press go for first words or Titles"
+expect_eq "the first-words box" "$BOX" "Press go for first words or Titles"
 read_box txtkeyword
 expect_eq "the other-words box" "$BOX" "Press go for suggested words to include in your writing"
 read_box txtsuggest
 expect_eq "the subjects box" "$BOX" "Press go for ideas for subjects to write about"
-read_box Txttypewindow
-expect_eq "the typing box" "$BOX" ""
 screenshot main
 splash_gone || fail "the splash came back"
-# Reading the typing box typed into it, which EXIT asks about.
 exit_discarding
 
 log "dismissing the splash with the space bar"
@@ -56,5 +56,10 @@ key space
 wait_until 5000 "the splash to go" splash_gone
 find_main
 expect_maximised_main
-exit_app
+# The key that dismissed the splash is not typed; the next ones go to the writing.
+wait_until 5000 "the focus on the main window" is_active "$MAIN"
+type_text 'he said'
+read_box Txttypewindow
+expect_eq "the typing box after the splash's key" "$BOX" "he said"
+exit_discarding
 pass

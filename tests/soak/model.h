@@ -10,6 +10,8 @@
 #include "common/ui.h"
 
 #include "common/appinfo.h"
+#include "draft/draftboard.h"
+#include "draft/draftfile.h"
 #include "help/helptext.h"
 #include "status/statusline.h"
 #include "status/wordcount.h"

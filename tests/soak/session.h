@@ -213,6 +213,19 @@ public:
     {
         const QString draft = m.draft();
         w->keepDraftForNextStart();
+        // What the writing answered goes with it: the prompts and the stopwatch's count, as the
+        // last draft kept them.
+        std::optional<DraftBoard> board;
+        if (!draft.isEmpty()) {
+            const QDir drafts(draftfile::stateFolder());
+            const QStringList boards = drafts.entryList({QStringLiteral("draft-*.board")});
+            if (boards.size() != 1)
+                return QStringLiteral("the crash left %1 boards beside the draft")
+                    .arg(boards.size());
+            board = DraftBoard::decode(readAll(drafts.filePath(boards.first())));
+            if (!board)
+                return QStringLiteral("the board beside the draft cannot be read");
+        }
         QObject::disconnect(m_tickCounter);
         for (QWidget* top : QApplication::topLevelWidgets())
             top->hide();
@@ -248,8 +261,12 @@ public:
         m.keyboardInTypingBox = false;
         m.helpOpen = false;
         m.running = false;
-        m.elapsed = 0;
+        m.elapsed = board ? qint64(board->hours) * 3600 + board->minutes * 60 + board->seconds : 0;
         attach(window);
+        if (board && (m.firstwds != board->firstWords || m.keyword != board->otherWords ||
+                      m.suggest != board->subject))
+            return QStringLiteral("the prompts did not come back with the draft: %1 | %2 | %3")
+                .arg(shown(m.firstwds), shown(m.keyword), shown(m.suggest));
         if (!draft.isEmpty() && ui.Txttypewindow->textCursor().position() !=
                                     ui.Txttypewindow->document()->characterCount() - 1)
             return QStringLiteral("the cursor is not at the end of the writing brought back");
@@ -664,7 +681,7 @@ QStringList strayEntries(const QString& run, const QString& work)
             continue;
         const QString name = QDir(run).relativeFilePath(path);
         static const QRegularExpression draft(QStringLiteral(
-            "^tmp/[^/]+(/QtProject\\.conf|/brellin(/draft-[0-9]+\\.txt(\\.lock)?)?)?$"));
+            "^tmp/[^/]+(/QtProject\\.conf|/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board))?)?$"));
         if (!allowed.contains(name) && !draft.match(name).hasMatch())
             stray << name;
     }

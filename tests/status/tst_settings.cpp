@@ -5,6 +5,7 @@
 // on. Run as an ordinary user, as root may read and write anywhere.
 #include "common/appfixture.h"
 #include "common/files.h"
+#include "common/pipewatchdog.h"
 #include "common/ui.h"
 
 #include <QMessageBox>
@@ -105,8 +106,11 @@ void tst_Settings::aFileThatFailsCostsTheChoicesOnly()
     QVERIFY(setUp(config));
     const QStringList before = snapshot(config);
     const QString path = config + QStringLiteral("/brellin/brellin.conf");
+    // Sets a start that waits on a pipe free again, so that the test fails rather than hangs.
+    const PipeWatchdog watchdog(QFile::encodeName(path));
 
     writeideas* main = app.startAndDismiss();
+    QVERIFY2(!watchdog.hadToFree(), "the start waited on a pipe");
     const Ui ui(main);
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));

@@ -231,6 +231,8 @@ void tst_StatusLine::textSizeKeysAndWheelStepWithinTheirLimits()
         } else {
             QTest::keySequence(ui.Txttypewindow, QKeySequence(key));
         }
+        const qreal now = ui.Txttypewindow->font().pointSizeF();
+        QVERIFY2(now >= 8 && now <= 72, qPrintable(QString::number(now)));
     }
     QCOMPARE(ui.Txttypewindow->font().pointSizeF(), points);
     QVERIFY(ui.Txttypewindow->font().bold());

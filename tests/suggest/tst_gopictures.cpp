@@ -62,6 +62,8 @@ private Q_SLOTS:
     void everyPictureReachesTheFirstAndTheLastSlot_data();
     void everyPictureReachesTheFirstAndTheLastSlot();
     void lilacDrawsAreSeparateWithAFrozenClock();
+    void eachGoIsOneStepOfItsBoxsUndo_data();
+    void eachGoIsOneStepOfItsBoxsUndo();
 
 private:
     // Puts the list into its picture's word list, read as the program reads it at start.
@@ -262,6 +264,48 @@ void tst_GoPictures::lilacDrawsAreSeparateWithAFrozenClock()
     // Three alike happens by chance one click in sixteen.
     QVERIFY2(threeAlike < clicks / 4, qPrintable(QString::number(threeAlike)));
     QVERIFY(texts.size() > clicks / 2);
+}
+
+void tst_GoPictures::eachGoIsOneStepOfItsBoxsUndo_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("pink GO") << QStringLiteral("pink");
+    QTest::newRow("lilac GO, three words a step") << QStringLiteral("lilac");
+    QTest::newRow("turquoise GO") << QStringLiteral("blue");
+}
+
+void tst_GoPictures::eachGoIsOneStepOfItsBoxsUndo()
+{
+    QFETCH(QString, picture);
+    load(picture, {QStringLiteral("lantern"), QStringLiteral("whisper"), QStringLiteral("copper")});
+    // Each GO draws another slot: the first, the middle, the last.
+    const int draws = picture == QLatin1String("lilac") ? 3 : 1;
+    QList<float> values;
+    for (float value : {0.0f, 0.4f, top})
+        values << QList<float>(draws, value);
+    m_ui->suggester->randomDraw() = RandomDraw::returning(values);
+    QPlainTextEdit* into = box(picture);
+    // Writing typed into the box, which a GO then replaces, three times over.
+    into->setFocus();
+    QTest::keyClick(into, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(into, QStringLiteral("two hundred and seventy characters of my own"));
+    QStringList shown{held(into)};
+    for (int go = 0; go < 3; ++go) {
+        QTest::mouseClick(button(picture), Qt::LeftButton);
+        shown << held(into);
+    }
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 4);
+
+    // Ctrl+Z goes back one GO at a time, to the typed writing exactly.
+    for (int step = 3; step > 0; --step) {
+        QTest::keyClick(into, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(held(into), shown.at(step - 1));
+    }
+    // Ctrl+Shift+Z and Ctrl+Y redo.
+    QTest::keyClick(into, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(held(into), shown.at(1));
+    QTest::keyClick(into, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(held(into), shown.at(2));
 }
 
 QTEST_MAIN(tst_GoPictures)

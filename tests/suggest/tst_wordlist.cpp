@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 using wordlist::LoadResult;
@@ -61,6 +59,17 @@ void tst_WordList::readsTheLineFormat_data()
     QTest::newRow("lines of spaces, tabs and no-break spaces are no entries")
         << QByteArray("   \r\nlantern\r\n\t \t\r\n\xC2\xA0\xE3\x80\x80 \r\ncopper\r\n\r\n\r\n")
         << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one tab alone is no entry")
+        << QByteArray("lantern\r\n\t\r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one space alone is no entry")
+        << QByteArray("lantern\r\n \r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a line of one no-break space alone is no entry")
+        << QByteArray("lantern\r\n\xC2\xA0\r\ncopper")
+        << QStringList{QStringLiteral("lantern"), QStringLiteral("copper")};
+    QTest::newRow("a last line of one tab, with no terminator, is no entry")
+        << QByteArray("lantern\r\n\t") << QStringList{QStringLiteral("lantern")};
     QTest::newRow("the spaces around words are kept")
         << QByteArray("  lantern \t\r\n\xC2\xA0"
                       "copper\xC2\xA0\r\n")
@@ -283,8 +292,9 @@ void tst_WordList::reportsAFileThatCannotBeRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
+    // In Qt's words for the error, the same in every locale.
     QTest::newRow("a missing file gives the system's words")
-        << QStringLiteral("missing.txt") << QString::fromLocal8Bit(std::strerror(ENOENT));
+        << QStringLiteral("missing.txt") << QStringLiteral("No such file or directory");
     QTest::newRow("a folder in the file's place is refused")
         << QStringLiteral("folder.txt") << QStringLiteral("it is a folder, not a file");
 }
