@@ -40,6 +40,14 @@ client() {
 # box_text NAME: the whole text of a box, as a screen reader reads it, without touching the focus.
 box_text() { client text "$1"; }
 
+# back_to_writing: after a dialog, waits until the keyboard is back in the typing box as Orca
+# hears it; keys typed before the program has taken the focus back go nowhere.
+back_to_writing() {
+    wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+    wait_until 5000 "Orca to hear of the typing box again" \
+        expect_orca_focus_quietly "text | Your writing"
+}
+
 # in_list FILE TEXT: TEXT is one entry of the word list FILE.
 in_list() { tr -d '\r' <"$1" | grep -qxF -- "$2"; }
 
@@ -59,23 +67,21 @@ log "Ctrl+Shift+T asks for the minutes; one minute starts the countdown"
 key ctrl+shift+t
 wait_window Countdown
 screenshot countdown-question "$FOUND"
-key ctrl+a
+# The number offered is selected: what is typed takes its place.
 xdotool type --delay 8 "1"
-orca_keys Return
+key Return
 STARTED=$(now_ms)
-wait_until 5000 "the focus back on the main window" is_active "$MAIN"
-wait_spoken '^Countdown started: 1 minute' 10000
-client shows "Time left 0:5*"
+back_to_writing
+client shows "Countdown started: 1 minute" "Time left 0:5*"
 type_text " two"
 
 log "Ctrl+Shift+G asks for a goal; five words say Goal reached at the fifth, once"
 key ctrl+shift+g
 wait_window "Word goal"
 screenshot goal-question "$FOUND"
-key ctrl+a
 xdotool type --delay 8 "5"
 key Return
-wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+back_to_writing
 client status "2 of 5 words"
 orca_mark
 type_text " three four"
@@ -90,7 +96,9 @@ key BackSpace BackSpace BackSpace BackSpace BackSpace
 client status "4 of 5 words"
 type_text " five"
 client status "5 of 5 words"
-sleep 1
+# Orca speaks in turn: once it has said F8's words, a second "Goal reached" would be heard before.
+key F8
+wait_until 10000 "Orca to say F8's words" spoken_line '^5 words; goal of 5 words reached'
 spoken_line '^Goal reached' && fail "Goal reached was said again after falling below it"
 
 log "Ctrl+K chooses Crime; sixteen draws of first words and subjects come from the crime lists"
@@ -98,10 +106,9 @@ key ctrl+k
 wait_window "Kind of prompt"
 screenshot kind-chooser "$FOUND"
 xdotool type --delay 8 "Crime"
-orca_keys Return
-wait_until 5000 "the focus back on the main window" is_active "$MAIN"
-wait_spoken '^Kind of prompt: Crime' 10000
-client shows "Kind: Crime"
+key Return
+back_to_writing
+client shows "Kind of prompt: Crime; the next GO draws from it" "Kind of prompt: Crime"
 for draw in $(seq 16); do
     key ctrl+1 ctrl+3
     first=$(box_text "First words/Titles")
@@ -123,14 +130,16 @@ screenshot time-is-up
 is_active "$MAIN" || fail "the box took the focus from the main window"
 type_text " after"
 expect_eq "the writing" "$(box_text 'Your writing')" "before two three four five after"
-grep -q 'QSpiApplication::keyEventError\|^QWidget\|QMessageBox' "$E2E_TMP/app.log" &&
-    log "standard error: $(cat "$E2E_TMP/app.log")"
+# The time left changed every second, the goal's words at every word: a screen reader hears
+# them when asked (F8), never as they change.
+! orca_speech 0 | grep -E $'\t(Time left|[0-9]+ of 5 words)' ||
+    fail "Orca read out the status line as it changed"
 exit_discarding
 
 log "after a restart the kind is still Crime"
 start_app
 open_main
-client shows "Kind: Crime"
+client shows "Kind of prompt: Crime"
 key ctrl+1
 first=$(box_text "First words/Titles")
 in_list "$KINDS/crime/firstwords.txt" "$first" || fail "first words not from crime after a restart"
@@ -139,7 +148,7 @@ log "the countdown's question offers the minute used last; one running asks noth
 key ctrl+shift+t
 wait_window Countdown
 key Return
-wait_until 5000 "the focus back on the main window" is_active "$MAIN"
+back_to_writing
 client shows "Time left 1:00*"
 exit_app
 pass
