@@ -129,6 +129,8 @@ const Command commands[] = {
          [](Features& f) {
              using namespace std::chrono;
              const Stopwatch& watch = *f.stopwatch;
+             // The goal measured by the count F8 gives, not by the last shown, which may lag.
+             f.goal->count(f.status->wordTotal());
              return f.status->whereYouAre(hours(watch.hrs()) + minutes(watch.mins()) +
                                               seconds(watch.secs()),
                                           f.goal->said(), f.countdown->said());

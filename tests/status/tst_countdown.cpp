@@ -166,7 +166,7 @@ void tst_Countdown::cancelEndsItWithoutAnAlarm()
     bench.pass(minutes(5));
     QCOMPARE(bench.left(), QString());
     QCOMPARE(bench.announcer->message(), QString());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(bench.boxes().isEmpty());
 
     // A paused one is cancelled as well.

@@ -159,9 +159,16 @@ void tst_WordGoal::theKeysAskShowAndTellInTheWindow()
         QTest::keyClick(ui.Txttypewindow, Qt::Key_Backspace);
     QTRY_COMPARE(words->text(), u"4 of 5 words"_s);
     QTest::keyClicks(ui.Txttypewindow, QStringLiteral(" again"));
+    // The words shown and the goal's news come from the same count.
     QTRY_COMPARE(words->text(), u"5 of 5 words"_s);
-    QTest::qWait(300);
     QCOMPARE(announcer->message(), QString());
+    // F8 at once after a key, before the count shown has caught up, measures the goal by the
+    // words it gives.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(ui.Txttypewindow, Qt::Key_Backspace);
+    named<QAction>(main, "whereAmI")->trigger();
+    QCOMPARE(announcer->message(),
+             u"4 words; 1 word to the goal of 5; 0 seconds on the stopwatch"_s);
 
     // Asked again with a goal set, the dialog offers first to clear it.
     driver.expect<NumberDialog>(
