@@ -60,6 +60,7 @@ QString CountdownAlarm::startOrPause()
     NumberDialog dialog({.title = QStringLiteral("Countdown"),
                          .question = QStringLiteral("&Write for how many minutes?"),
                          .unit = QStringLiteral(" minutes"),
+                         .unitOne = QStringLiteral(" minute"),
                          .lowest = shortest,
                          .highest = longest,
                          .offered = m_offered,

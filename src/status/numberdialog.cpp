@@ -20,7 +20,12 @@ NumberDialog::NumberDialog(const Ask& ask, QWidget* parent)
     m_box->setLocale(english);
     m_box->setGroupSeparatorShown(true);
     m_box->setRange(ask.lowest, ask.highest);
-    m_box->setSuffix(ask.unit);
+    // "1 minute", "2 minutes".
+    const auto suffix = [this, ask](int value) {
+        m_box->setSuffix(value == 1 && !ask.unitOne.isEmpty() ? ask.unitOne : ask.unit);
+    };
+    suffix(ask.offered);
+    connect(m_box, &QSpinBox::valueChanged, this, suffix);
     m_box->setValue(ask.offered);
     m_box->setObjectName(QStringLiteral("number"));
     m_box->setAccelerated(true);

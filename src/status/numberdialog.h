@@ -22,6 +22,7 @@ public:
         QString title;
         QString question; // with an ampersand before the access key
         QString unit;     // after the number: " minutes"
+        QString unitOne;  // after the number 1: " minute"
         int lowest = 1;
         int highest = 1;
         int offered = 1;

@@ -43,6 +43,7 @@ QString WordGoal::ask()
                                                .arg(StatusLine::amount(m_goal, "word", "words"))
                                          : QStringLiteral("&Write how many words?"),
                          .unit = QStringLiteral(" words"),
+                         .unitOne = QStringLiteral(" word"),
                          .lowest = int(smallest),
                          .highest = int(largest),
                          .offered = int(hasGoal ? m_goal : m_offered),

@@ -41,7 +41,8 @@ std::optional<QString> ask(QWidget* window, const QString& current)
         list->setCurrentRow(0);
     // Every kind in sight at once, where the screen has room.
     const int rows = int(std::min<qsizetype>(folders.size(), 16));
-    list->setMinimumHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth());
+    list->setMinimumHeight((list->sizeHintForRow(0) + 2 * list->spacing()) * rows +
+                           2 * list->frameWidth());
     list->setMinimumWidth(list->sizeHintForColumn(0) + 12 * list->fontMetrics().averageCharWidth());
 
     auto* buttons = new QDialogButtonBox(&dialog);

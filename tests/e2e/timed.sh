@@ -40,13 +40,23 @@ client() {
 # box_text NAME: the whole text of a box, as a screen reader reads it, without touching the focus.
 box_text() { client text "$1"; }
 
-# back_to_writing: after a dialog, waits until the keyboard is back in the typing box as Orca
-# hears it; keys typed before the program has taken the focus back go nowhere.
-back_to_writing() {
+# close_dialog KEY: answers a dialog with KEY and waits until Orca says that the keyboard is back
+# in the typing box: keys typed before the program and Orca have taken the focus back go nowhere,
+# and Orca's idea of the focus may still be the one from before the dialog.
+close_dialog() {
+    orca_mark
+    DIALOG_MARK=$ORCA_SEEN
+    key "$1"
     wait_until 5000 "the focus back on the main window" is_active "$MAIN"
-    wait_until 5000 "Orca to hear of the typing box again" \
-        expect_orca_focus_quietly "text | Your writing"
+    wait_spoken '^Your writing text\.?$' 15000
 }
+
+# heard_after_dialog PATTERN: Orca has said something that matches PATTERN since the dialog was
+# answered, before or after it said where the focus is.
+heard_after_dialog() { orca_speech "$DIALOG_MARK" | cut -f2 | grep -Eq -- "$1"; }
+
+writing_is() { [[ "$(box_text 'Your writing')" == "$1" ]]; }
+first_words_drawn() { [[ "$(box_text 'First words/Titles')" != "Press go for first words or Titles" ]]; }
 
 # in_list FILE TEXT: TEXT is one entry of the word list FILE.
 in_list() { tr -d '\r' <"$1" | grep -qxF -- "$2"; }
@@ -60,8 +70,11 @@ cp -r "$KINDS/crime" "$KINDS/horror" "$WORK/kinds/"
 
 start_app
 open_main
-click_control Txttypewindow
+# The keyboard is in the typing box from the start; a click could let Orca take the focus from
+# the mouse and say nothing.
+wait_spoken '^Your writing text\.?$' 15000
 type_text "before"
+client status "1 word"
 
 log "Ctrl+Shift+T asks for the minutes; one minute starts the countdown"
 key ctrl+shift+t
@@ -69,10 +82,10 @@ wait_window Countdown
 screenshot countdown-question "$FOUND"
 # The number offered is selected: what is typed takes its place.
 xdotool type --delay 8 "1"
-key Return
 STARTED=$(now_ms)
-back_to_writing
-client shows "Countdown started: 1 minute" "Time left 0:5*"
+close_dialog Return
+wait_until 10000 "Orca to say the countdown started" heard_after_dialog '^Countdown started: 1 minute'
+client shows "Time left 0:*"
 type_text " two"
 
 log "Ctrl+Shift+G asks for a goal; five words say Goal reached at the fifth, once"
@@ -80,8 +93,7 @@ key ctrl+shift+g
 wait_window "Word goal"
 screenshot goal-question "$FOUND"
 xdotool type --delay 8 "5"
-key Return
-back_to_writing
+close_dialog Return
 client status "2 of 5 words"
 orca_mark
 type_text " three four"
@@ -106,17 +118,20 @@ key ctrl+k
 wait_window "Kind of prompt"
 screenshot kind-chooser "$FOUND"
 xdotool type --delay 8 "Crime"
-key Return
-back_to_writing
-client shows "Kind of prompt: Crime; the next GO draws from it" "Kind of prompt: Crime"
+close_dialog Return
+wait_until 10000 "Orca to say the kind chosen" \
+    heard_after_dialog '^Kind of prompt: Crime; the next GO draws from it'
+client shows "Kind of prompt: Crime"
+key ctrl+1
+wait_until 10000 "a draw of first words" first_words_drawn
 for draw in $(seq 16); do
     key ctrl+1 ctrl+3
     first=$(box_text "First words/Titles")
     subject=$(box_text "Suggested subjects")
     in_list "$KINDS/crime/firstwords.txt" "$first" ||
-        fail "draw $draw: first words not from the crime list: $first"
+        fail "draw $draw: first words not from the crime list: $(printf %q "$first")"
     in_list "$KINDS/crime/suggestions.txt" "$subject" ||
-        fail "draw $draw: a subject not from the crime list: $subject"
+        fail "draw $draw: a subject not from the crime list: $(printf %q "$subject")"
 done
 expect_eq "the other words, still shared" "$(key ctrl+2; box_text 'Other words')" "beta  beta  beta"
 
@@ -129,7 +144,8 @@ wait_until 10000 "the box that says time is up" find_window brellin
 screenshot time-is-up
 is_active "$MAIN" || fail "the box took the focus from the main window"
 type_text " after"
-expect_eq "the writing" "$(box_text 'Your writing')" "before two three four five after"
+wait_until 10000 "the writing to read: before two three four five after" \
+    writing_is "before two three four five after"
 # The time left changed every second, the goal's words at every word: a screen reader hears
 # them when asked (F8), never as they change.
 ! orca_speech 0 | grep -E $'\t(Time left|[0-9]+ of 5 words)' ||
@@ -139,16 +155,18 @@ exit_discarding
 log "after a restart the kind is still Crime"
 start_app
 open_main
+wait_spoken '^Your writing text\.?$' 15000
 client shows "Kind of prompt: Crime"
 key ctrl+1
+wait_until 10000 "a draw of first words" first_words_drawn
 first=$(box_text "First words/Titles")
 in_list "$KINDS/crime/firstwords.txt" "$first" || fail "first words not from crime after a restart"
 
 log "the countdown's question offers the minute used last; one running asks nothing at EXIT"
 key ctrl+shift+t
 wait_window Countdown
-key Return
-back_to_writing
-client shows "Time left 1:00*"
+close_dialog Return
+# The minute, not the ten offered at first.
+client shows "Time left 0:*"
 exit_app
 pass

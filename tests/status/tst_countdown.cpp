@@ -271,7 +271,10 @@ void tst_Countdown::asksForTheMinutesAndRemembersThem()
                 seen = dialog->value();
                 lowest = dialog->box()->minimum();
                 highest = dialog->box()->maximum();
+                dialog->box()->setValue(1);
+                QCOMPARE(dialog->box()->text(), u"1 minute"_s);
                 dialog->box()->setValue(25);
+                QCOMPARE(dialog->box()->text(), u"25 minutes"_s);
                 dialog->accept();
             },
             QStringLiteral("countdownQuestion"));
