@@ -49,6 +49,11 @@ close_dialog() {
     key "$1"
     wait_until 5000 "the focus back on the main window" is_active "$MAIN"
     wait_spoken '^Your writing text\.?$' 15000
+    # With Orca listening, keys typed after a dialog that a key opened went nowhere here, though
+    # Orca said the typing box had the focus; a click at the end of the writing, as a sighted
+    # writer makes, brings them back.
+    click_control Txttypewindow 200 430
+    key ctrl+End
 }
 
 # heard_after_dialog PATTERN: Orca has said something that matches PATTERN since the dialog was
@@ -59,7 +64,9 @@ writing_is() { [[ "$(box_text 'Your writing')" == "$1" ]]; }
 first_words_drawn() { [[ "$(box_text 'First words/Titles')" != "Press go for first words or Titles" ]]; }
 
 # in_list FILE TEXT: TEXT is one entry of the word list FILE.
-in_list() { tr -d '\r' <"$1" | grep -qxF -- "$2"; }
+# grep reads to the end: with -q it may leave tr writing to a closed pipe, which pipefail takes for
+# a failure.
+in_list() { tr -d '\r' <"$1" | grep -xF -- "$2" >/dev/null; }
 
 write_list firstwords.txt "alpha"
 write_list otherwords.txt "beta"
@@ -141,6 +148,7 @@ ENDED=$(now_ms)
 ((ENDED - STARTED >= 59000)) || fail "the minute ended after $((ENDED - STARTED)) ms"
 client status "Time is up"
 wait_until 10000 "the box that says time is up" find_window brellin
+TIME_IS_UP=$FOUND
 screenshot time-is-up
 is_active "$MAIN" || fail "the box took the focus from the main window"
 type_text " after"
@@ -150,6 +158,10 @@ wait_until 10000 "the writing to read: before two three four five after" \
 # them when asked (F8), never as they change.
 ! orca_speech 0 | grep -E $'\t(Time left|[0-9]+ of 5 words)' ||
     fail "Orca read out the status line as it changed"
+# OK, at the box's lower right, closes it, as the mouse does: it never takes the keyboard.
+geometry "$TIME_IS_UP" || fail "cannot read the box's geometry"
+xdotool mousemove $((WIN_X + WIN_W - 51)) $((WIN_Y + WIN_H - 24)) click 1
+wait_until 5000 "the box that says time is up to close" window_gone brellin
 exit_discarding
 
 log "after a restart the kind is still Crime"
