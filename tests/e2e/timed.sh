@@ -51,10 +51,13 @@ close_dialog() {
     wait_spoken '^Your writing text\.?$' 15000
     # With Orca listening, keys typed after a dialog that a key opened went nowhere here, though
     # Orca said the typing box had the focus; a click at the end of the writing, as a sighted
-    # writer makes, brings them back.
-    click_control Txttypewindow 200 430
-    key ctrl+End
+    # writer makes, at the end of the one line of writing, brings them back.
+    click_control Txttypewindow 380 12
 }
+
+# type_slowly TEXT: types as a person does, a key at a time; with Orca listening each key waits
+# on Orca's answer before it reaches the program.
+type_slowly() { xdotool type --delay 80 -- "$1"; }
 
 # heard_after_dialog PATTERN: Orca has said something that matches PATTERN since the dialog was
 # answered, before or after it said where the focus is.
@@ -80,7 +83,7 @@ open_main
 # The keyboard is in the typing box from the start; a click could let Orca take the focus from
 # the mouse and say nothing.
 wait_spoken '^Your writing text\.?$' 15000
-type_text "before"
+type_slowly "before"
 client status "1 word"
 
 log "Ctrl+Shift+T asks for the minutes; one minute starts the countdown"
@@ -93,7 +96,7 @@ STARTED=$(now_ms)
 close_dialog Return
 wait_until 10000 "Orca to say the countdown started" heard_after_dialog '^Countdown started: 1 minute'
 client shows "Time left 0:*"
-type_text " two"
+type_slowly " two"
 
 log "Ctrl+Shift+G asks for a goal; five words say Goal reached at the fifth, once"
 key ctrl+shift+g
@@ -103,17 +106,17 @@ xdotool type --delay 8 "5"
 close_dialog Return
 client status "2 of 5 words"
 orca_mark
-type_text " three four"
+type_slowly " three four"
 client status "4 of 5 words"
 spoken_line '^Goal reached' && fail "Goal reached was said at four words"
-type_text " five"
+type_slowly " five"
 wait_spoken '^Goal reached: 5 words' 10000
 client status "5 of 5 words"
 client shows "Goal reached: 5 words"
 screenshot goal-reached
 key BackSpace BackSpace BackSpace BackSpace BackSpace
 client status "4 of 5 words"
-type_text " five"
+type_slowly " five"
 client status "5 of 5 words"
 # Orca speaks in turn: once it has said F8's words, a second "Goal reached" would be heard before.
 key F8
@@ -151,7 +154,7 @@ wait_until 10000 "the box that says time is up" find_window brellin
 TIME_IS_UP=$FOUND
 screenshot time-is-up
 is_active "$MAIN" || fail "the box took the focus from the main window"
-type_text " after"
+type_slowly " after"
 wait_until 10000 "the writing to read: before two three four five after" \
     writing_is "before two three four five after"
 # The time left changed every second, the goal's words at every word: a screen reader hears
