@@ -52,9 +52,15 @@ QString WordGoal::ask()
                         m_window);
     dialog.setObjectName(QStringLiteral("goalQuestion"));
     switch (dialog.exec()) {
-    case NumberDialog::Chosen:
+    case NumberDialog::Chosen: {
         set(dialog.value());
-        return QStringLiteral("Word goal set: %1").arg(StatusLine::amount(m_goal, "word", "words"));
+        const QString said =
+            QStringLiteral("Word goal set: %1").arg(StatusLine::amount(m_goal, "word", "words"));
+        // A goal the writing has reached already rings as it is set; what the command says
+        // comes after the news and would hide it.
+        return m_words >= m_goal ? said + QStringLiteral("; the writing has reached it already")
+                                 : said;
+    }
     case NumberDialog::Other:
         clear();
         return QStringLiteral("Word goal cleared");

@@ -170,13 +170,26 @@ void tst_WordGoal::theKeysAskShowAndTellInTheWindow()
     QCOMPARE(announcer->message(),
              u"4 words; 1 word to the goal of 5; 0 seconds on the stopwatch"_s);
 
+    // A goal below the words written is reached as it is set, and the command says so.
+    driver.expect<NumberDialog>(
+        [](NumberDialog* dialog) {
+            dialog->box()->setValue(3);
+            dialog->accept();
+        },
+        QStringLiteral("goalQuestion"));
+    action->trigger();
+    QVERIFY_MODALS_ANSWERED(driver);
+    QCOMPARE(announcer->message(),
+             u"Word goal set: 3 words; the writing has reached it already"_s);
+    QCOMPARE(lastAction->text(), announcer->message());
+
     // Asked again with a goal set, the dialog offers first to clear it.
     driver.expect<NumberDialog>(
         [](NumberDialog* dialog) {
             auto* clear = dialog->findChild<QPushButton*>(QStringLiteral("other"));
             QVERIFY(clear);
             QVERIFY(clear->isDefault());
-            QCOMPARE(dialog->value(), 5);
+            QCOMPARE(dialog->value(), 3);
             clear->click();
         },
         QStringLiteral("goalQuestion"));
