@@ -179,8 +179,7 @@ void tst_WordGoal::theKeysAskShowAndTellInTheWindow()
         QStringLiteral("goalQuestion"));
     action->trigger();
     QVERIFY_MODALS_ANSWERED(driver);
-    QCOMPARE(announcer->message(),
-             u"Word goal set: 3 words; the writing has reached it already"_s);
+    QCOMPARE(announcer->message(), u"Word goal set: 3 words; the writing has reached it already"_s);
     QCOMPARE(lastAction->text(), announcer->message());
 
     // Asked again with a goal set, the dialog offers first to clear it.
