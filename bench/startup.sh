@@ -49,9 +49,18 @@ cleanup()
 }
 trap cleanup EXIT
 
-# Full word lists: 5001 lines of about 80 characters each, CR LF line ends.
-mkdir "$work/lists"
-for name in firstwords otherwords suggestions; do
+# Full word lists: 5001 lines of about 80 characters each, CR LF line ends. With BENCH_KIND=1
+# the settings keep a kind chosen at an earlier run, whose two lists are as large and are read
+# in the place of the shared ones.
+mkdir -p "$work/lists" "$work/config/brellin"
+export XDG_CONFIG_HOME="$work/config"
+names="firstwords otherwords suggestions"
+if [ -n "${BENCH_KIND:-}" ]; then
+    mkdir -p "$work/lists/kinds/chosen"
+    names="$names kinds/chosen/firstwords kinds/chosen/suggestions"
+    printf '[General]\nkind=chosen\n' >"$work/config/brellin/brellin.conf"
+fi
+for name in $names; do
     awk -v seed="${#name}" 'BEGIN {
         split("the quiet harbour lantern morning letter garden silver clock winter stone river window orchard a promise", w, " ")
         srand(seed)

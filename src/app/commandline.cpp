@@ -59,9 +59,13 @@ void printHelp()
                 "  cp %s/otherwords.txt %s/\n"
                 "  editor %s/otherwords.txt\n"
                 "\n"
-                "To draw first words and subjects from one kind of writing alone, copy that\n"
-                "kind's two lists into your own folder, and delete the copies to draw from\n"
-                "every kind again. Lists in the folder Brellin is started in win over both.\n"
+                "Ctrl+K, or the kind in the status line, chooses the kind of writing that\n"
+                "first words and subjects are drawn from: every kind, or one folder\n"
+                "kinds/<kind>/ of the folders above, a kind folder of your own among them. The\n"
+                "choice is kept for the next start. To make a kind's lists your own instead,\n"
+                "copy them into your own folder, and delete the copies to draw from every kind\n"
+                "again. Lists in the folder Brellin is started in win over both, but only\n"
+                "where every kind is chosen.\n"
                 "  cp %s/kinds/crime/*.txt %s/\n",
                 qPrintable(shipped), qPrintable(own), qPrintable(shipped), qPrintable(own),
                 qPrintable(own), qPrintable(shipped), qPrintable(own));

@@ -5,9 +5,12 @@
 #include "app/features.h"
 #include "app/writeideas.h"
 #include "pad/writingpad.h"
+#include "status/countdownalarm.h"
 #include "status/statusline.h"
 #include "status/textzoom.h"
+#include "status/wordgoal.h"
 #include "stopwatch/stopwatch.h"
+#include "suggest/kindchooser.h"
 #include "suggest/suggester.h"
 
 #include <QFileInfo>
@@ -110,10 +113,32 @@ const Command commands[] = {
              f.window->Imgzero_Click();
              return QStringLiteral("Timer set to zero");
          }},
+    {.name = "countdown",
+     .keys = "Ctrl+Shift+T",
+     .words = "Countdown: asks for the minutes to write for, or pauses and resumes the countdown",
+     .more = "at zero it rings and says how many words were written",
+     .run = [](Features& f) { return f.countdown->startOrPause(); }},
+    {.name = "cancelCountdown",
+     .keys = "Ctrl+Shift+X",
+     .words = "Cancels the countdown",
+     .run = [](Features& f) { return f.countdown->cancel(); }},
+    {.name = "wordGoal",
+     .keys = "Ctrl+Shift+G",
+     .words = "Word goal: asks for a number of words to write, or offers to clear the goal",
+     .run = [](Features& f) { return f.goal->ask(); }},
+    {.name = "chooseKind",
+     .keys = "Ctrl+K",
+     .words = "Kind of prompt: first words and subjects from one kind of writing, or every kind",
+     .run = [](Features& f) { return f.kinds->choose(); }},
     {.name = "whereAmI",
      .keys = "F8",
-     .words = "Where you are: the word count and the stopwatch's time",
-     .run = [](Features& f) { return f.status->whereYouAre(stopwatchTime(f)); }},
+     .words = "Where you are: the word count, the goal, the stopwatch's time and the countdown's",
+     .run =
+         [](Features& f) {
+             // The goal measured by the count F8 gives, not by the last shown, which may lag.
+             f.goal->count(f.status->wordTotal());
+             return f.status->whereYouAre(stopwatchTime(f), f.goal->said(), f.countdown->said());
+         }},
     {.name = "textBigger",
      .keys = "Ctrl++; Ctrl+=",
      .words = "Bigger text in the typing box",

@@ -3,6 +3,8 @@
 #pragma once
 
 class Announcer;
+class CountdownAlarm;
+class KindChooser;
 class DraftKeeper;
 class MenuCommands;
 class Settings;
@@ -11,6 +13,7 @@ class Stopwatch;
 class Suggester;
 class TextZoom;
 class WayOut;
+class WordGoal;
 class WritingPad;
 class writeideas;
 
@@ -30,6 +33,10 @@ struct Features
     StatusLine* status = nullptr;
     TextZoom* zoom = nullptr;
     Settings* settings = nullptr;
+    // Timed writing: the countdown and the word goal; and the kind of prompt drawn from.
+    CountdownAlarm* countdown = nullptr;
+    WordGoal* goal = nullptr;
+    KindChooser* kinds = nullptr;
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* announcer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "app/frmsplash.h"
 #include "app/menubarstyle.h"
 #include "app/wayout.h"
+#include "app/writingaids.h"
 #include "common/announcer.h"
 #include "common/appinfo.h"
 #include "common/errorline.h"
@@ -157,6 +158,7 @@ void writeideas::createStatusLine()
     connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
     connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
     f.status->showTextSize(f.zoom->size());
+    writingaids::create(f, this);
 }
 
 void writeideas::connectSession()
@@ -182,6 +184,7 @@ void writeideas::Form_Load()
     m_features.stopwatch->stop();
     m_features.suggester->setGap(QStringLiteral("  "));
     m_features.suggester->writePrompts();
+    writingaids::startWithKeptKind(m_features);
     grabfirstword();
     grabotherword();
     grabsuggs();
@@ -209,6 +212,7 @@ void writeideas::showAfterSplash()
     // painted, so that the writing shows at its own size from the first.
     m_features.settings->load();
     m_features.zoom->restore();
+    writingaids::restore(m_features);
     m_features.draft->checkFolder();
     bringBackDraft();
 }

@@ -8,8 +8,13 @@
 
 void showQuietWarning(QWidget* window, const QString& message, const QString& objectName)
 {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, window);
+    showQuietBox(window, QMessageBox::Warning, message, objectName);
+}
+
+void showQuietBox(QWidget* window, QMessageBox::Icon icon, const QString& message,
+                  const QString& objectName)
+{
+    auto* box = new QMessageBox(icon, appinfo::name, message, QMessageBox::Ok, window);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMessageBox>
+
 class QString;
 class QWidget;
 
@@ -9,3 +11,7 @@ class QWidget;
 // the keyboard, not even from a window manager that would give it: the keys typed next still go
 // to the writing. It is closed with the mouse. The name lets tests and scripts find it.
 void showQuietWarning(QWidget* window, const QString& message, const QString& objectName);
+
+// The same box with another icon, for news that is no warning, such as a countdown's end.
+void showQuietBox(QWidget* window, QMessageBox::Icon icon, const QString& message,
+                  const QString& objectName);

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 sizeCap = 1024 * 1024;
@@ -81,10 +83,18 @@ QString Settings::defaultPath()
 
 void Settings::load()
 {
-    if (m_settings)
+    read();
+    if (!m_readProblem.isEmpty())
+        warn(std::exchange(m_readProblem, QString()));
+}
+
+void Settings::read()
+{
+    if (m_read)
         return;
+    m_read = true;
     if (const QString problem = readProblem(m_path); !problem.isEmpty()) {
-        warn(cannotRead(m_path, problem));
+        m_readProblem = cannotRead(m_path, problem);
         return;
     }
     m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
@@ -96,7 +106,7 @@ void Settings::load()
                                     ? QStringLiteral("it holds something other than settings")
                                     : QStringLiteral("it could not be read");
         m_settings.reset();
-        warn(cannotRead(m_path, problem));
+        m_readProblem = cannotRead(m_path, problem);
         return;
     }
     m_readable = true;
@@ -105,6 +115,14 @@ void Settings::load()
 QVariant Settings::value(const QString& key) const
 {
     return m_settings ? m_settings->value(key) : QVariant();
+}
+
+QVariant Settings::peek(const QString& key)
+{
+    // Read once for good: a second reader of the same file would be given the toolkit's cached
+    // copy of it, without the news that it holds no settings.
+    read();
+    return value(key);
 }
 
 void Settings::setValue(const QString& key, const QVariant& value)

@@ -26,12 +26,15 @@ public:
     static QString defaultPath();
     QString path() const { return m_path; }
 
-    // Reads the file, once, after the splash has handed over: nothing is read before. A file
-    // that is not a regular file or is over 1 MB is never opened, so that a pipe or a device in
-    // its place cannot hold up the start.
+    // Reads the file, once, after the splash has handed over, unless peek() has read it before,
+    // and warns where it cannot be read. A file that is not a regular file or is over 1 MB is
+    // never opened, so that a pipe or a device in its place cannot hold up the start.
     void load();
     // A kept choice, or an invalid value where none is kept or the file was not read.
     QVariant value(const QString& key) const;
+    // A kept choice that the start needs before load(): reads the file quietly; where it cannot
+    // be read this is an invalid value, and load() warns of the file as ever.
+    QVariant peek(const QString& key);
     // Keeps a choice at once. After a file that could not be read nothing is written, so that
     // choices it may still hold are not written over.
     void setValue(const QString& key, const QVariant& value);
@@ -41,10 +44,14 @@ Q_SIGNALS:
     void warning(const QString& message);
 
 private:
+    void read();
     void warn(const QString& message);
 
     QString m_path;
     std::unique_ptr<QSettings> m_settings;
+    bool m_read = false;
     bool m_readable = false;
+    // Why the file could not be read, for load() to say.
+    QString m_readProblem;
     bool m_warned = false;
 };

@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "status/statusline.h"
 
+#include "status/goalbar.h"
 #include "status/wordcounter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -47,20 +50,23 @@ QString number(qsizetype n)
     return english.toString(qint64(n));
 }
 
-QString amount(qint64 n, const char* one, const char* many)
+} // namespace
+
+QString StatusLine::amount(qint64 n, const char* one, const char* many)
 {
     return number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
 }
-
-} // namespace
 
 StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     : QObject(bar), m_box(box), m_counter(new WordCounter(box->document())),
       m_action(makePart(bar, "lastAction", "What the last command did")),
       m_file(makePart(bar, "savedFile", "The file your writing was last saved to")),
       m_size(makePart(bar, "textSize", "The text size of your writing")),
-      m_words(makePart(bar, "wordCount", "Words in your writing")), m_refresh(new QTimer(this)),
-      m_actionTimer(new QTimer(this))
+      m_words(makePart(bar, "wordCount", "Words in your writing")), m_kind(new QToolButton(bar)),
+      m_countdown(makePart(bar, "countdownLeft", "The countdown's time left")),
+      m_goal(new QWidget(bar)), m_goalBar(new GoalBar(m_goal)),
+      m_goalWords(makePart(bar, "goalWords", "Your words on the way to your word goal")),
+      m_refresh(new QTimer(this)), m_actionTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("status"));
     bar->setSizeGripEnabled(false);
@@ -76,13 +82,37 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     m_action->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_action->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar->addWidget(m_action, 1);
+    // A button that takes no focus: Ctrl+K opens the same choice from the keyboard.
+    m_kind->setObjectName(QStringLiteral("kind"));
+    m_kind->setFocusPolicy(Qt::NoFocus);
+    m_kind->setAutoRaise(true);
+    m_kind->setAccessibleDescription(
+        QStringLiteral("The kind of first words and subjects that GO draws; Ctrl+K chooses it"));
+    m_kind->setToolTip(QStringLiteral("Choose the kind of prompt (Ctrl+K)"));
+    connect(m_kind, &QToolButton::clicked, this, &StatusLine::kindClicked);
+    bar->addPermanentWidget(m_kind);
+    addSeparator(bar);
     bar->addPermanentWidget(m_file);
     m_fileSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_size);
     addSeparator(bar);
+    bar->addPermanentWidget(m_countdown);
+    m_countdownSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_words);
+    // The goal stands beside the count it is measured by.
+    auto* goalLayout = new QHBoxLayout(m_goal);
+    goalLayout->setContentsMargins(6, 0, 0, 0);
+    goalLayout->setSpacing(0);
+    goalLayout->addWidget(m_goalBar, 0, Qt::AlignVCenter);
+    m_goalWords->setParent(m_goal);
+    goalLayout->addWidget(m_goalWords);
+    m_goal->setFocusPolicy(Qt::NoFocus);
+    bar->addPermanentWidget(m_goal);
     m_file->hide();
     m_fileSeparator->hide();
+    m_countdown->hide();
+    m_countdownSeparator->hide();
+    m_goal->hide();
 
     m_refresh->setObjectName(QStringLiteral("countShown"));
     m_refresh->setSingleShot(true);
@@ -116,6 +146,33 @@ void StatusLine::showTextSize(qreal points)
     m_size->setText(QStringLiteral("Text size %1 pt").arg(points));
 }
 
+void StatusLine::showCountdown(const QString& text)
+{
+    m_countdown->setText(text);
+    m_countdown->setVisible(!text.isEmpty());
+    m_countdownSeparator->setVisible(!text.isEmpty());
+}
+
+void StatusLine::showGoal(qsizetype written, qsizetype goal)
+{
+    m_goal->setVisible(goal > 0);
+    if (goal <= 0)
+        return;
+    m_goalWords->setText(number(written) + QStringLiteral(" of ") + amount(goal, "word", "words"));
+    m_goalBar->setPermille(int(std::min<qsizetype>(written, goal) * 1000 / goal));
+}
+
+void StatusLine::showKind(const QString& name)
+{
+    m_kind->setText(QStringLiteral("Kind: ") + name);
+    m_kind->setAccessibleName(QStringLiteral("Kind of prompt: ") + name);
+}
+
+qsizetype StatusLine::wordTotal() const
+{
+    return m_counter->total();
+}
+
 void StatusLine::writingChanged()
 {
     refreshSoon();
@@ -132,12 +189,17 @@ QString StatusLine::words() const
            QStringLiteral(" of ") + all;
 }
 
-QString StatusLine::whereYouAre(std::chrono::seconds stopwatch)
+QString StatusLine::whereYouAre(std::chrono::seconds stopwatch, const QString& beforeStopwatch,
+                                const QString& afterStopwatch)
 {
     refresh();
-    // The countdown's time left joins these once there is one.
-    return words() + QStringLiteral("; ") + timeWords(stopwatch) +
-           QStringLiteral(" on the stopwatch");
+    QStringList parts{words()};
+    if (!beforeStopwatch.isEmpty())
+        parts << beforeStopwatch;
+    parts << timeWords(stopwatch) + QStringLiteral(" on the stopwatch");
+    if (!afterStopwatch.isEmpty())
+        parts << afterStopwatch;
+    return parts.join(QStringLiteral("; "));
 }
 
 QString StatusLine::timeWords(std::chrono::seconds time)
@@ -167,6 +229,7 @@ void StatusLine::refresh()
 {
     m_refresh->stop();
     m_words->setText(words());
+    Q_EMIT counted(m_counter->total());
     if (m_savedPath.isEmpty())
         return;
     const QString name = QFileInfo(m_savedPath).fileName();

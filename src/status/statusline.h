@@ -9,14 +9,17 @@
 
 class QFrame;
 class QLabel;
+class GoalBar;
 class QPlainTextEdit;
 class QStatusBar;
 class QTimer;
+class QToolButton;
 class WordCounter;
 
 // The status line below the board: what the last command did, for a few seconds, on the left;
-// on the right the file the writing was last saved to, marked while the writing differs from it,
-// the typing box's text size and its words. Its parts never take the focus: a screen reader
+// on the right the kind of prompt drawn from, the file the writing was last saved to, marked
+// while the writing differs from it, the typing box's text size, the countdown's time left, its
+// words and the way to a word goal. Its parts never take the focus: a screen reader
 // reads them, and the keyboard reaches what they tell through the commands' keys.
 class StatusLine : public QObject
 {
@@ -39,13 +42,32 @@ public:
     // Characters were added to the writing or taken from it.
     void writingChanged();
 
+    // The countdown's time left, or nothing to hide it.
+    void showCountdown(const QString& text);
+    // The way to a word goal: "212 of 300 words" beside a bar; a goal of 0 hides it.
+    void showGoal(qsizetype written, qsizetype goal);
+    // The kind of prompt the suggestions are drawn from.
+    void showKind(const QString& name);
+
     // "312 words", "1 word"; with a selection "40 of 312 words".
     QString words() const;
-    // Where the writer is, for F8: the words and the stopwatch's time.
-    QString whereYouAre(std::chrono::seconds stopwatch);
+    // The words of the whole writing, as counted now.
+    qsizetype wordTotal() const;
+    // Where the writer is, for F8: the words, then what else is given (the goal), the
+    // stopwatch's time, and what is given after it (the countdown).
+    QString whereYouAre(std::chrono::seconds stopwatch, const QString& beforeStopwatch = {},
+                        const QString& afterStopwatch = {});
 
     // The words for an amount of time: "1 hour 5 minutes", "0 seconds".
     static QString timeWords(std::chrono::seconds time);
+    // A number and its noun: "1 word", "12,345 words".
+    static QString amount(qint64 n, const char* one, const char* many);
+
+Q_SIGNALS:
+    // The words were counted afresh: the total shown now.
+    void counted(qsizetype total);
+    // The kind shown was clicked.
+    void kindClicked();
 
 private:
     void refreshSoon();
@@ -58,6 +80,12 @@ private:
     QFrame* m_fileSeparator = nullptr;
     QLabel* m_size;
     QLabel* m_words;
+    QToolButton* m_kind;
+    QLabel* m_countdown;
+    QFrame* m_countdownSeparator;
+    QWidget* m_goal;
+    GoalBar* m_goalBar;
+    QLabel* m_goalWords;
     QTimer* m_refresh;
     QTimer* m_actionTimer;
     QString m_savedPath;

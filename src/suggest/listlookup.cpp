@@ -59,7 +59,12 @@ QStringList folders()
     return folders;
 }
 
-QString load(const QString& fileName, wordlist::Slots& slots, int& count)
+namespace {
+
+// Reads the list of that name, a plain file name or one below the folders, from the first folder
+// that has it.
+QString loadFirstFound(const QString& fileName, wordlist::Slots& slots, int& count,
+                       bool needsEntries)
 {
     count = 0;
     const QStringList searched = folders();
@@ -70,16 +75,43 @@ QString load(const QString& fileName, wordlist::Slots& slots, int& count)
             continue;
         const wordlist::LoadResult result = wordlist::load(path, slots);
         count = result.count;
-        if (result.reason.isEmpty())
+        QString reason = result.reason;
+        if (reason.isEmpty() && count == 0 && needsEntries)
+            reason = QStringLiteral("it holds no entries");
+        if (reason.isEmpty())
             return QString();
         return QStringLiteral("%1 (looked for in %2): %3")
-            .arg(fileName, QDir::toNativeSeparators(searched.at(i)), result.reason);
+            .arg(fileName, QDir::toNativeSeparators(searched.at(i)), reason);
     }
     QStringList shown;
     for (const QString& folder : searched)
         shown << QDir::toNativeSeparators(folder);
     return QStringLiteral("%1 was not found; looked for in %2")
         .arg(fileName, shown.join(QStringLiteral(", then ")));
+}
+
+} // namespace
+
+QString load(const QString& fileName, wordlist::Slots& slots, int& count)
+{
+    return loadFirstFound(fileName, slots, count, false);
+}
+
+QString loadKind(const QString& kind, const QString& fileName, wordlist::Slots& slots, int& count)
+{
+    return loadFirstFound(QStringLiteral("kinds/%1/%2").arg(kind, fileName), slots, count, true);
+}
+
+QStringList kindFolders()
+{
+    QStringList kinds;
+    for (const QString& folder : folders()) {
+        const QDir dir(folder + QStringLiteral("/kinds"));
+        for (const QString& kind : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!kind.startsWith(u'.') && !kinds.contains(kind))
+                kinds << kind;
+    }
+    return kinds;
 }
 
 } // namespace listlookup

@@ -28,4 +28,12 @@ QStringList folders();
 // whole list was read. A list found nowhere, or found but not readable, is left empty.
 QString load(const QString& fileName, wordlist::Slots& slots, int& count);
 
+// The same for a kind's list, kinds/<kind>/<fileName> in the same folders, each looked for on its
+// own. A kind's list must hold entries: an empty one is reported too.
+QString loadKind(const QString& kind, const QString& fileName, wordlist::Slots& slots, int& count);
+
+// The kinds found: the names of the folders kinds/<kind>/ in any of folders(), each once, in no
+// particular order. Names that begin with a dot are no kinds.
+QStringList kindFolders();
+
 } // namespace listlookup

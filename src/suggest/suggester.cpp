@@ -5,6 +5,7 @@
 #include "common/appinfo.h"
 #include "common/errorline.h"
 #include "common/undoablereplace.h"
+#include "suggest/kinds.h"
 #include "suggest/listlookup.h"
 
 #include <QLabel>
@@ -61,6 +62,9 @@ void Suggester::writePrompts()
 
 void Suggester::grabfirstword()
 {
+    // A kind chosen at the last run has been read in the shared list's place already.
+    if (!m_kind.isEmpty())
+        return;
     loadList("firstwords.txt", m_state.firstwords, m_state.countfirst);
 }
 
@@ -71,6 +75,8 @@ void Suggester::grabotherword()
 
 void Suggester::grabsuggs()
 {
+    if (!m_kind.isEmpty())
+        return;
     loadList("suggestions.txt", m_state.suggestions, m_state.countsuggs);
 }
 
@@ -81,6 +87,50 @@ void Suggester::loadList(const char* fileName, wordlist::Slots& list, int& count
         return;
     m_loadProblems.append(problem);
     printErrorLine(problem);
+}
+
+void Suggester::startWithKind(const QString& kind)
+{
+    if (kind.isEmpty())
+        return;
+    const QStringList problems = chooseKind(kind);
+    if (problems.isEmpty())
+        return;
+    const QString problem =
+        QStringLiteral("The kind chosen last time, %1, cannot be drawn from: %2. Brellin draws "
+                       "from every kind.")
+            .arg(kinds::shownName(kind), problems.join(QStringLiteral("; ")));
+    m_loadProblems.append(problem);
+    printErrorLine(problem);
+}
+
+QStringList Suggester::chooseKind(const QString& kind)
+{
+    if (!kind.isEmpty() && !kinds::isKindName(kind))
+        return {QStringLiteral("%1 is not the name of a folder of kinds/").arg(kind)};
+    // Read aside, so that a list that fails leaves both as they were.
+    auto firstwords = std::make_unique<wordlist::Slots>();
+    auto suggestions = std::make_unique<wordlist::Slots>();
+    int countfirst = 0;
+    int countsuggs = 0;
+    QStringList problems;
+    const auto load = [&kind](const char* name, wordlist::Slots& slots, int& count) {
+        const QString fileName = QString::fromLatin1(name);
+        return kind.isEmpty() ? listlookup::load(fileName, slots, count)
+                              : listlookup::loadKind(kind, fileName, slots, count);
+    };
+    for (const QString& problem : {load("firstwords.txt", *firstwords, countfirst),
+                                   load("suggestions.txt", *suggestions, countsuggs)})
+        if (!problem.isEmpty())
+            problems << problem;
+    if (!problems.isEmpty())
+        return problems;
+    m_state.firstwords.swap(*firstwords);
+    m_state.suggestions.swap(*suggestions);
+    m_state.countfirst = countfirst;
+    m_state.countsuggs = countsuggs;
+    m_kind = kind;
+    return {};
 }
 
 QString Suggester::shown(List list) const
@@ -159,12 +209,17 @@ QString Suggester::entry(List list, int index) const
 
 void Suggester::showLoadProblems()
 {
-    const QString headline = m_loadProblems.size() == 1
+    showProblems(m_loadProblems, QStringLiteral("loadProblems"));
+}
+
+void Suggester::showProblems(const QStringList& problems, const QString& objectName)
+{
+    const QString headline = problems.size() == 1
                                  ? QStringLiteral("A word list could not be read in full:")
                                  : QStringLiteral("Some word lists could not be read in full:");
     auto* box =
         new QMessageBox(QMessageBox::Warning, appinfo::name, headline, QMessageBox::Ok, m_window);
-    box->setInformativeText(m_loadProblems.join(u'\n'));
+    box->setInformativeText(problems.join(u'\n'));
     // The box is as wide as its headline by itself, which would break the folders' long names
     // at every other word; give the details room for a line of some length.
     if (auto* details = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
@@ -172,6 +227,6 @@ void Suggester::showLoadProblems()
             qMin(details->fontMetrics().horizontalAdvance(box->informativeText()),
                  details->fontMetrics().averageCharWidth() * 70));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("loadProblems"));
+    box->setObjectName(objectName);
     box->open();
 }

@@ -12,8 +12,9 @@
 class QPlainTextEdit;
 class QWidget;
 
-// The ideas: the three word lists, read once at start, and the draws that fill the three
-// suggestion boxes from them.
+// The ideas: the three word lists, read at start, and the draws that fill the three suggestion
+// boxes from them. First words and subjects may come from one kind of writing alone, chosen while
+// the program runs; the other words are shared by every kind.
 class Suggester : public QObject
 {
     Q_OBJECT
@@ -37,6 +38,17 @@ public:
     void grabotherword();
     void grabsuggs();
 
+    // The kind of writing to start with, from the choice kept at the last run, before the lists
+    // are read: its two lists take the place of the shared ones. A kind that cannot be read is
+    // reported among the load problems, once, and every kind is drawn from instead.
+    void startWithKind(const QString& kind);
+    // Draws first words and subjects from this kind from now on, or from every kind where it is
+    // empty. Both lists are read, or neither is taken: what went wrong is given, one line a
+    // list, and the lists stay as they were. The boxes keep what they show until the next GO.
+    QStringList chooseKind(const QString& kind);
+    // The kind drawn from: a folder's name, or empty for every kind.
+    QString kind() const { return m_kind; }
+
     // The GO commands: each replaces its box's text with what it draws.
     void drawFirstWords();
     void drawOtherWords();
@@ -51,6 +63,8 @@ public:
     QStringList loadProblems() const { return m_loadProblems; }
     // Shows loadProblems() in a warning box over the window, without waiting for it.
     void showLoadProblems();
+    // Shows these problems so, under a box named by its object name.
+    void showProblems(const QStringList& problems, const QString& objectName);
 
     int count(List list) const;
     // An entry of a list; the slots beyond its count are empty.
@@ -89,4 +103,5 @@ private:
     State m_state;
     RandomDraw m_random;
     QStringList m_loadProblems;
+    QString m_kind;
 };

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 class tst_Shortcuts : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,10 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus_data()
     row("Ctrl+=", "Txthours", "bigger text");
     row("Ctrl+-", "Txttypewindow", "smaller text");
     row("Ctrl+Alt+0", "txtsuggest", "text back to 12 points");
+    row("Ctrl+Shift+T", "Txttypewindow", "the countdown's question");
+    row("Ctrl+Shift+X", "txtkeyword", "countdown cancelled");
+    row("Ctrl+Shift+G", "txtfirstwds", "the word goal's question");
+    row("Ctrl+K", "Txttypewindow", "the kind's question");
 }
 
 void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
@@ -85,6 +91,13 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
         driver.expectSaveDialogCancelled();
     if (command.startsWith(QLatin1String("EXIT")))
         driver.expectMessageBox(QMessageBox::Cancel, QStringLiteral("unsavedWriting"));
+    // Each question asked, and cancelled.
+    for (const auto& [words, dialog] : {std::pair{"the countdown's question", "countdownQuestion"},
+                                        std::pair{"the word goal's question", "goalQuestion"},
+                                        std::pair{"the kind's question", "kindQuestion"}})
+        if (command == QLatin1String(words))
+            driver.expect<QDialog>([](QDialog* question) { question->reject(); },
+                                   QString::fromLatin1(dialog));
     if (command == QLatin1String("ZERO TIMER")) {
         main->Imgwatch_Click();
         main->Timer1_Timer();
@@ -109,6 +122,9 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
         QCOMPARE(ui.Txttypewindow->toPlainText(), QString());
     else if (command == QLatin1String("ZERO TIMER"))
         QVERIFY(!ui.stopwatch->isRunning() && ui.stopwatch->secs() == 0);
+    else if (command == QLatin1String("countdown cancelled"))
+        QCOMPARE(named<Announcer>(main, "announcer")->message(),
+                 QStringLiteral("No countdown is on"));
     else if (command == QLatin1String("where you are"))
         QCOMPARE(named<Announcer>(main, "announcer")->message(),
                  QStringLiteral("2 words; 0 seconds on the stopwatch"));

@@ -11,7 +11,9 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
     atspi_client.py PID status TEXT...        the status line shows each of these texts
     atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
-    atspi_client.py PID text NAME             prints the whole text of the box of that name
+    atspi_client.py PID shows NAME...         the main window shows a control of each name (or,
+                                              for a NAME that ends in *, whose name begins so)
+    atspi_client.py PID text NAME             prints the whole text of the text box of that name
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in,
 on "Close without saving" in the question that follows); the others leave the program running. A
@@ -223,9 +225,16 @@ def check_tree(frame):
     for item in items:
         expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
 
-    buttons = named(by_role(frame, "push button"), "push buttons")
+    # The status line's one button, the kind of prompt, is no picture of the board.
+    line = status_line(frame)
+    line_buttons = by_role(line, "push button")
+    expect("the buttons in the status line", [button.get_name() for button in line_buttons],
+           ["Kind of prompt: Every kind"])
+    in_line_paths = {button.path for button in line_buttons}
+    buttons = named([button for button in by_role(frame, "push button")
+                     if button.path not in in_line_paths], "push buttons")
     expect("the push buttons", set(buttons), PICTURES)
-    for name, button in buttons.items():
+    for name, button in {**buttons, "kind": line_buttons[0]}.items():
         expect(f"the actions of {name!r}", action_names(button), ["Press"])
 
     boxes = named(by_role(frame, "text"), "text boxes")
@@ -237,7 +246,6 @@ def check_tree(frame):
         if not has_state(box, Atspi.StateType.EDITABLE):
             raise Fault(f"the text box {name!r} is not editable")
 
-    line = status_line(frame)
     in_line = {label.get_name() for label in by_role(line, "label")}
     labels = [label.get_name() for label in by_role(frame, "label")
               if showing(label) and label.get_name() not in in_line]
@@ -437,9 +445,21 @@ def run(argv):
     elif command == "textsize":
         check_text_size(frame, args[0])
         return 0
+    elif command == "shows":
+        log(f"the window shows {args}")
+
+        def seen(name, shown):
+            # A name that ends in * is a beginning: a time left that changes every second.
+            if name.endswith("*"):
+                return any(found.startswith(name[:-1]) for found in shown)
+            return name in shown
+        poll(f"the window to show {args}",
+             lambda: [node.get_name() or "" for node in descendants(frame) if showing(node)],
+             lambda shown: all(seen(name, shown) for name in args))
+        return 0
     elif command == "text":
-        # The whole text of the box of that name, as a screen reader reads it.
-        print(text_of(named(by_role(frame, "text"), "text boxes")[args[0]]))
+        box = named(by_role(frame, "text"), "text boxes")[args[0]]
+        print(text_of(box))
         return 0
     else:
         raise Fault(f"unknown command {command!r}")
