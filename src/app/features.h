@@ -5,6 +5,9 @@
 class Announcer;
 class DraftKeeper;
 class MenuCommands;
+class Opener;
+class PieceBoards;
+class PiecePrinter;
 class Stopwatch;
 class Suggester;
 class WayOut;
@@ -22,6 +25,10 @@ struct Features
     MenuCommands* menu = nullptr;
     DraftKeeper* draft = nullptr;
     WayOut* wayOut = nullptr;
+    // Open and Print, and what each saved piece was written to.
+    Opener* opener = nullptr;
+    PiecePrinter* printer = nullptr;
+    PieceBoards* pieces = nullptr;
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* announcer = nullptr;
 };

@@ -16,7 +16,10 @@
 #include "common/windowslot.h"
 #include "draft/draftboxes.h"
 #include "draft/draftkeeper.h"
+#include "draft/pieceboards.h"
 #include "help/menucommands.h"
+#include "pad/opener.h"
+#include "pad/pieceprinter.h"
 #include "pad/writingpad.h"
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
@@ -116,9 +119,13 @@ void writeideas::createFeatures()
     f.wayOut = new WayOut(this, f.pad, f.draft);
     f.announcer = new Announcer(this);
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    f.opener = new Opener(f.pad, this);
+    f.printer = new PiecePrinter(this);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
-    // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
-    f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
+    connect(f.pad, &WritingPad::opened, f.draft, &DraftKeeper::markSaved);
+    // A draft keeps what its writing answers too, and so does each saved piece: the prompts and
+    // the stopwatch's count.
+    const auto boardNow = [suggester = f.suggester, stopwatch = f.stopwatch] {
         using List = Suggester::List;
         return DraftBoard{suggester->shown(List::FirstWords),
                           suggester->shown(List::OtherWords),
@@ -126,7 +133,11 @@ void writeideas::createFeatures()
                           stopwatch->hrs(),
                           stopwatch->mins(),
                           stopwatch->secs()};
-    });
+    };
+    f.draft->setBoard(boardNow);
+    f.pieces = new PieceBoards(draftfile::stateFolder(), boardNow, this);
+    connect(f.pad, &WritingPad::saved, f.pieces, &PieceBoards::remember);
+    connect(f.pieces, &PieceBoards::warning, this, &writeideas::showDraftWarning);
     connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
 }

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +51,8 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus_data()
     row("Ctrl+Q", "Txttypewindow", "EXIT, which asks");
     row("Ctrl+Shift+Del", "Txttypewindow", "ERASE");
     row("Ctrl+0", "Txthours", "ZERO TIMER");
+    row("Ctrl+O", "Txttypewindow", "Open, which asks");
+    row("Ctrl+P", "txtkeyword", "Print");
 }
 
 void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
@@ -75,8 +78,10 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
     ModalDriver driver;
     if (command == QLatin1String("SAVE TO FILE"))
         driver.expectSaveDialogCancelled();
-    if (command.startsWith(QLatin1String("EXIT")))
+    if (command.startsWith(QLatin1String("EXIT")) || command.startsWith(QLatin1String("Open")))
         driver.expectMessageBox(QMessageBox::Cancel, QStringLiteral("unsavedWriting"));
+    if (command == QLatin1String("Print"))
+        driver.expect<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     if (command == QLatin1String("ZERO TIMER")) {
         main->Imgwatch_Click();
         main->Timer1_Timer();

@@ -645,8 +645,9 @@ private:
 };
 
 // Everything in the run folder outside the working folder, one line an entry: what the toolkit
-// itself may leave there (its own settings), the draft of the writing and its lock in the state
-// folder that the start-up was given, and nothing else.
+// itself may leave there (its own settings), the draft of the writing and its lock and the record
+// of what each saved piece was written to in the state folder that the start-up was given, and
+// nothing else.
 QStringList strayEntries(const QString& run, const QString& work)
 {
     static const QStringList allowed = {
@@ -668,8 +669,8 @@ QStringList strayEntries(const QString& run, const QString& work)
         if (path == work || path.startsWith(work + u'/'))
             continue;
         const QString name = QDir(run).relativeFilePath(path);
-        static const QRegularExpression draft(
-            QStringLiteral("^tmp/[^/]+(/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board))?)?$"));
+        static const QRegularExpression draft(QStringLiteral(
+            "^tmp/[^/]+(/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board)|/pieces\\.json)?)?$"));
         if (!allowed.contains(name) && !draft.match(name).hasMatch())
             stray << name;
     }
