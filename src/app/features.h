@@ -8,8 +8,11 @@ class MenuCommands;
 class Opener;
 class PieceBoards;
 class PiecePrinter;
+class Settings;
+class StatusLine;
 class Stopwatch;
 class Suggester;
+class TextZoom;
 class WayOut;
 class WritingPad;
 class writeideas;
@@ -29,6 +32,11 @@ struct Features
     Opener* opener = nullptr;
     PiecePrinter* printer = nullptr;
     PieceBoards* pieces = nullptr;
+    // The status line below the board, the typing box's text size, and the settings that keep
+    // it for the next start.
+    StatusLine* status = nullptr;
+    TextZoom* zoom = nullptr;
+    Settings* settings = nullptr;
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* announcer = nullptr;
 };
