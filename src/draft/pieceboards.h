@@ -16,6 +16,9 @@
 // written whole through a temporary file with mode 0600, as the draft is. It keeps at most
 // `capacity` pieces and `sizeCap` bytes, dropping the oldest first, and two programs that save at
 // once take turns through a lock beside it. A file is known by its path, links resolved.
+// A record damaged in part keeps the pieces that can still be read, and its bytes are kept aside
+// before it is written anew; anything in its place that cannot be read as a file is left alone,
+// with a warning, and no piece is kept until it is gone.
 class PieceBoards : public QObject
 {
     Q_OBJECT
@@ -36,9 +39,11 @@ public:
     std::optional<DraftBoard> boardOf(const QString& path) const;
 
     QString filePath() const;
+    // Where a damaged record's bytes are kept before it is written anew.
+    QString damagedPath() const;
 
 Q_SIGNALS:
-    // Once a run at most: the boards cannot be kept. Names the file and the system's reason.
+    // Once a run at most: the boards cannot be kept. Names the file and the reason.
     void warning(const QString& message);
 
 private:
