@@ -86,10 +86,12 @@ const Command commands[] = {
      .words = "Open: a text file's writing in the typing box",
      .more = "asks first where the writing is not saved; a piece saved by Brellin comes back with "
              "its prompts; Ctrl+Z in the typing box brings back what it held",
+     .statusControl = "Open…",
      .run = piececommands::open},
     {.name = "print",
      .keys = "Ctrl+P",
      .words = "Print: the writing with its prompts, to a printer or a PDF file",
+     .statusControl = "Print…",
      .run = piececommands::print},
     {.name = "timer",
      .keys = "Ctrl+T",

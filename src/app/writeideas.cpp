@@ -165,6 +165,8 @@ void writeideas::createStatusLine()
     Features& f = m_features;
     f.status = new StatusLine(statusBar(), Txttypewindow);
     connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
+    connect(f.pad, &WritingPad::opened, f.status, &StatusLine::showSaved);
+    installStatusControls(this, f.status, mainWindowCommands());
     connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
     connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
     f.status->showTextSize(f.zoom->size());

@@ -4,15 +4,18 @@
 
 #include "status/wordcounter.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +60,7 @@ QString amount(qint64 n, const char* one, const char* many)
 StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     : QObject(bar), m_box(box), m_counter(new WordCounter(box->document())),
       m_action(makePart(bar, "lastAction", "What the last command did")),
+      m_controls(new QWidget(bar)),
       m_file(makePart(bar, "savedFile", "The file your writing was last saved to")),
       m_size(makePart(bar, "textSize", "The text size of your writing")),
       m_words(makePart(bar, "wordCount", "Words in your writing")), m_refresh(new QTimer(this)),
@@ -76,11 +80,19 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     m_action->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_action->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     bar->addWidget(m_action, 1);
+    m_controls->setObjectName(QStringLiteral("statusControls"));
+    auto* row = new QHBoxLayout(m_controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    bar->addPermanentWidget(m_controls);
+    m_controlsSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_file);
     m_fileSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_size);
     addSeparator(bar);
     bar->addPermanentWidget(m_words);
+    m_controls->hide();
+    m_controlsSeparator->hide();
     m_file->hide();
     m_fileSeparator->hide();
 
@@ -102,6 +114,25 @@ void StatusLine::showAction(const QString& words)
 {
     m_action->setText(words);
     m_actionTimer->start();
+}
+
+QToolButton* StatusLine::addControl(QAction* action, const QString& caption, const QString& keys)
+{
+    auto* button = new QToolButton(m_controls);
+    button->setObjectName(action->objectName() + QStringLiteral("Control"));
+    button->setText(caption);
+    button->setAutoRaise(true);
+    // Tab goes round the board alone; the keys reach the command from anywhere in the window.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(action->text() + QStringLiteral(" (") + keys + u')');
+    button->setAccessibleDescription(keys);
+    // No taller than the line, which is as tall as the menu bar.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    m_controls->layout()->addWidget(button);
+    m_controls->show();
+    m_controlsSeparator->show();
+    return button;
 }
 
 void StatusLine::showSaved(const QString& path)
