@@ -125,6 +125,11 @@ QToolButton* StatusLine::addControl(QAction* action, const QString& caption, con
     // Tab goes round the board alone; the keys reach the command from anywhere in the window.
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(action->text() + QStringLiteral(" (") + keys + u')');
+    // Its name without the dots that show a dialog follows, which a screen reader would read.
+    QString name = caption;
+    if (name.endsWith(u'…'))
+        name.chop(1);
+    button->setAccessibleName(name);
     button->setAccessibleDescription(keys);
     // No taller than the line, which is as tall as the menu bar.
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);

@@ -34,6 +34,8 @@ WAIT = 10.0  # seconds for anything to show up on the bus
 
 PICTURES = {"Go: first words or titles", "Go: other words", "Go: suggested subjects", "Erase",
             "Copy", "Save to file", "Timer on", "Timer off", "Zero timer", "Exit"}
+# The status line's controls, named without the dots that say a dialog follows.
+STATUS_CONTROLS = {"Open", "Print"}
 TEXT_BOXES = {"First words/Titles", "Other words", "Suggested subjects", "Your writing", "Hours",
               "Minutes", "Seconds"}
 CAPTIONS = {"First words/Titles", "Other words", "Suggested subjects", "Time yourself!",
@@ -223,7 +225,7 @@ def check_tree(frame):
         expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
 
     buttons = named(by_role(frame, "push button"), "push buttons")
-    expect("the push buttons", set(buttons), PICTURES)
+    expect("the push buttons", set(buttons), PICTURES | STATUS_CONTROLS)
     for name, button in buttons.items():
         expect(f"the actions of {name!r}", action_names(button), ["Press"])
 

@@ -591,6 +591,9 @@ private:
                     .arg(shown(ui.pad->savename()), shown(path));
             m.files[written] = savedBytes(m.typed);
             m.saved = m.typed;
+            // The save settles the writing, as leaving then asks nothing: the draft goes, that
+            // of writing erased before it too.
+            m.lastWriting = m.typed;
         }
         if (keyboardWasHere && QApplication::focusWidget() != ui.Txttypewindow)
             return QStringLiteral("the keyboard is not back in the typing box after saving");

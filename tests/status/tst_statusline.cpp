@@ -203,6 +203,7 @@ void tst_StatusLine::itsControlsOpenAndPrintAndNameTheFileOpened()
                  qPrintable(control->toolTip()));
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
         QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), control->text().chopped(1));
         QCOMPARE(face->text(QAccessible::Description), QLatin1String(keys));
         // Whole within the line, which keeps the menu bar's height.
         QVERIFY(bar->rect().contains(
