@@ -4,6 +4,8 @@
 // draft is taken, and how long a keystroke takes while the draft is being written.
 #include "draft/draftkeeper.h"
 
+#include "typing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -14,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -29,28 +30,9 @@ QString textOf(qsizetype bytes)
     return text;
 }
 
-// The GUI thread's own processor time: on a busy machine the wall time also holds the time the
-// thread waited for a processor, which no draft causes.
-double threadMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double msSince(const QElapsedTimer& clock)
-{
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// One keystroke, as the box gets it from the window system.
-void typeKey(QPlainTextEdit& box)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&box, &press);
-    QCoreApplication::sendEvent(&box, &release);
-}
+using typing::msSince;
+using typing::threadMs;
+using typing::typeKey;
 
 // Each iteration: a keystroke, the pause ends and a draft is taken (the time the GUI thread
 // spends on that is the iteration's time), then typing goes on until the draft is on disk.

@@ -6,6 +6,8 @@
 // paragraph of a megabyte it is the box's own layout that takes the time.
 #include "status/statusline.h"
 
+#include "typing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -18,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -38,27 +39,9 @@ QString prose(qsizetype bytes, bool paragraphs)
     return text;
 }
 
-// The GUI thread's own processor time: on a busy machine the wall time also holds the time the
-// thread waited for a processor, which no count causes.
-double threadMs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double msSince(const QElapsedTimer& clock)
-{
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-void typeKey(QPlainTextEdit& box)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&box, &press);
-    QCoreApplication::sendEvent(&box, &release);
-}
+using typing::msSince;
+using typing::threadMs;
+using typing::typeKey;
 
 // Each iteration: a keystroke at a random place in the box, then the count shown again, as the
 // status line's timer would a moment later. The iteration's time is what the count did: its

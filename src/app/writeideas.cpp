@@ -129,7 +129,9 @@ void writeideas::createFeatures()
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     // In the status line, so that a screen reader finds one status bar.
     f.announcer = new Announcer(statusBar());
-    connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    connect(f.draft, &DraftKeeper::warning, this, [this](const QString& message) {
+        warnQuietly(message, QStringLiteral("draftProblem"));
+    });
     f.opener = new Opener(f.pad, this);
     f.printer = new PiecePrinter(this);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
@@ -148,13 +150,13 @@ void writeideas::createFeatures()
     f.draft->setBoard(boardNow);
     f.pieces = new PieceBoards(draftfile::stateFolder(), boardNow, this);
     connect(f.pad, &WritingPad::saved, f.pieces, &PieceBoards::remember);
-    connect(f.pieces, &PieceBoards::warning, this, &writeideas::showDraftWarning);
+    connect(f.pieces, &PieceBoards::warning, this, [this](const QString& message) {
+        warnQuietly(message, QStringLiteral("piecesProblem"));
+    });
     connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.settings, &Settings::warning, this, [this](const QString& message) {
-        printErrorLine(message);
-        m_features.announcer->announce(message);
-        showQuietWarning(this, message, QStringLiteral("settingsProblem"));
+        warnQuietly(message, QStringLiteral("settingsProblem"));
     });
 }
 
@@ -240,12 +242,12 @@ void writeideas::bringBackDraft()
     draftboxes::showBroughtBack(this, back->message, Txttypewindow);
 }
 
-void writeideas::showDraftWarning(const QString& message)
+void writeideas::warnQuietly(const QString& message, const QString& boxName)
 {
     printErrorLine(message);
     // The box never takes the keyboard; a screen reader hears it here.
     m_features.announcer->announce(message);
-    draftboxes::showWarning(this, message);
+    showQuietWarning(this, message, boxName);
 }
 
 void writeideas::keepDraftForNextStart()

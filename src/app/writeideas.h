@@ -68,13 +68,13 @@ private:
     void grabfirstword();
     void grabotherword();
     void grabsuggs();
-    // The splash hands over here: the main window comes up maximised, the first box in focus,
+    // The splash hands over here: the main window comes up maximised, the typing box in focus,
     // and a draft left by a run that ended without saving comes back into the typing box.
     void showAfterSplash();
     void bringBackDraft();
-    // A draft that cannot be kept: a line on standard error, spoken, and a box that leaves the
-    // keyboard where it is.
-    void showDraftWarning(const QString& message);
+    // A draft or a setting that cannot be kept: a line on standard error, spoken, and a box that
+    // leaves the keyboard where it is.
+    void warnQuietly(const QString& message, const QString& boxName);
 
     Board* board = nullptr;
     QLineEdit* Txthours = nullptr;

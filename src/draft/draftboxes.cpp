@@ -22,16 +22,4 @@ void showBroughtBack(QWidget* window, const QString& message, QPlainTextEdit* bo
     shown->open();
 }
 
-void showWarning(QWidget* window, const QString& message)
-{
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, appinfo::name, message, QMessageBox::Ok, window);
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName(QStringLiteral("draftProblem"));
-    box->show();
-}
-
 } // namespace draftboxes

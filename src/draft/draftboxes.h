@@ -13,9 +13,4 @@ namespace draftboxes {
 // OK without holding up the caller; then the keyboard goes to the box, at the end of the writing.
 void showBroughtBack(QWidget* window, const QString& message, QPlainTextEdit* box);
 
-// That no draft can be kept. It may come up in the middle of a sentence, so it never takes the
-// keyboard, not even from a window manager that would give it: the keys typed next still go to
-// the writing. It is closed with the mouse.
-void showWarning(QWidget* window, const QString& message);
-
 } // namespace draftboxes

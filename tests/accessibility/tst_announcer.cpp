@@ -5,6 +5,7 @@
 // in a window's own status line, the notification in that one.
 // That the screen reader speaks each message is heard from Orca itself, in tests/e2e/orca.sh: this
 // platform sends no accessibility events.
+#include "common/accessibletree.h"
 #include "common/announcer.h"
 
 #include <QAccessible>
@@ -87,15 +88,7 @@ void tst_Announcer::inAStatusLineItIsANotificationThere()
     auto* announcer = new Announcer(window.statusBar());
     window.show();
 
-    QList<QAccessibleInterface*> bars;
-    QList<QAccessibleInterface*> todo = {QAccessible::queryAccessibleInterface(&window)};
-    while (!todo.isEmpty()) {
-        QAccessibleInterface* face = todo.takeFirst();
-        if (face->role() == QAccessible::StatusBar)
-            bars << face;
-        for (int i = 0; i < face->childCount(); ++i)
-            todo << face->child(i);
-    }
+    const QList<QAccessibleInterface*> bars = accessiblesWithRole(&window, QAccessible::StatusBar);
     QCOMPARE(bars.size(), 1);
     QCOMPARE(bars[0]->object(), window.statusBar());
     announcer->announce(QStringLiteral("Timer started"));

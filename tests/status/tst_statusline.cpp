@@ -3,6 +3,7 @@
 // The status line below the board: where it lies and what takes no focus, the live word count,
 // the saved file's name, the text size and its keys, what F8 says, and the Open and Print
 // controls.
+#include "common/accessibletree.h"
 #include "common/appfixture.h"
 #include "common/files.h"
 #include "common/modaldriver.h"
@@ -99,15 +100,7 @@ void tst_StatusLine::oneStatusBarHoldsTheAnnouncements()
 {
     AppFixture app;
     writeideas* main = app.startAndDismiss();
-    QList<QAccessibleInterface*> bars;
-    QList<QAccessibleInterface*> todo = {QAccessible::queryAccessibleInterface(main)};
-    while (!todo.isEmpty()) {
-        QAccessibleInterface* face = todo.takeFirst();
-        if (face->role() == QAccessible::StatusBar)
-            bars << face;
-        for (int i = 0; i < face->childCount(); ++i)
-            todo << face->child(i);
-    }
+    const QList<QAccessibleInterface*> bars = accessiblesWithRole(main, QAccessible::StatusBar);
     QCOMPARE(bars.size(), 1);
     QCOMPARE(bars[0]->object(), named<QStatusBar>(main, "statusLine"));
 
