@@ -93,6 +93,15 @@ expect_silence() {
     [[ -z "$said" ]] || fail "Orca spoke during $2: $said"
 }
 
+# orca_caught_up: Orca writes nothing more to its log for half a second, as when it has worked
+# through the events that a window coming up sends it; quiet is only seen by waiting for it.
+orca_caught_up() {
+    local before
+    before=$(wc -l <"$ORCA_LOG")
+    sleep 0.5
+    (($(wc -l <"$ORCA_LOG") == before))
+}
+
 # orca_keys KEY...: marks the log, then presses the keys (xdotool names) in the focused window.
 orca_keys() {
     orca_mark
