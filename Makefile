@@ -12,7 +12,8 @@ BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                  libbenchmark-dev fonts-liberation2
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base dbus-daemon at-spi2-core python3-gi \
-                 gir1.2-atspi-2.0 orca hunspell hunspell-en-gb python3 lintian reuse clang-format
+                 gir1.2-atspi-2.0 orca hunspell hunspell-en-gb python3 lintian reuse clang-format \
+                 poppler-utils
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # Only the artwork generator needs the script font.
 ART_PACKAGES   = fonts-dancingscript
@@ -94,16 +95,24 @@ soak: configure
 	    SOAK_ACTIONS=$(SOAK_ACTIONS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) ./tst_soak
 
 FUZZ_SECONDS ?= 60
-# Inputs up to 12000 bytes reach both limits of a list: 5001 lines and 10000 bytes a line. New
-# inputs go to the build's own corpus; the seeds in tests/fuzz/corpus are only read. The closing
-# lines give the executions (stat::number_of_executed_units) and the coverage ("cov:").
+FUZZ_TARGETS = wordlist textfile
+# Each reader in turn for FUZZ_SECONDS. Word-list inputs up to 12000 bytes reach both limits of a
+# list: 5001 lines and 10000 bytes a line; a text file's limit is set by its input's first byte.
+# New inputs go to the build's own corpus, one folder a target; the seeds in
+# tests/fuzz/corpus/<target> are only read. The closing lines of each run give the executions
+# (stat::number_of_executed_units) and the coverage ("cov:").
 fuzz: fuzz-deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELLIN_FUZZ=ON $(CMAKE_WERROR)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_wordlist
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/fuzz_wordlist -max_total_time=$(FUZZ_SECONDS) -max_len=12000 \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+	    case $$target in wordlist) max_len=12000;; *) max_len=4096;; esac; \
+	    echo "fuzz_$$target for $(FUZZ_SECONDS) s"; \
+	    $(FUZZ_BUILD)/tests/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) \
+	        -max_len=$$max_len -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/$$target- \
+	        $(FUZZ_BUILD)/corpus/$$target tests/fuzz/corpus/$$target; \
+	done
 
 bench: build
 	cmake --build $(BUILD) --target brellin-bench

@@ -67,3 +67,15 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
         }
     }
 }
+
+void installStatusControls(QMainWindow* window, StatusLine* status, std::span<const Command> rows)
+{
+    for (const Command& row : rows) {
+        if (!row.statusControl)
+            continue;
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(row.name));
+        Q_ASSERT(action);
+        status->addControl(action, QString::fromUtf8(row.statusControl),
+                           keylist::keys(row).join(QStringLiteral(", ")));
+    }
+}

@@ -7,6 +7,7 @@
 #include <span>
 
 class QMainWindow;
+class StatusLine;
 
 // Makes each row an action of the window: its keys work wherever the focus is in the window and
 // leave it there; its pictures run it and name its keys in their descriptions; its menu item,
@@ -14,3 +15,7 @@ class QMainWindow;
 // goes to the announcer, and to the status line where there is one. The features must live as
 // long as the window.
 void installCommands(QMainWindow* window, Features& features, std::span<const Command> rows);
+
+// Gives each row that has a status line control its control there, which runs the row's action:
+// installCommands must have made the actions.
+void installStatusControls(QMainWindow* window, StatusLine* status, std::span<const Command> rows);

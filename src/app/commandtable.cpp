@@ -3,6 +3,7 @@
 #include "app/commandtable.h"
 
 #include "app/features.h"
+#include "app/piececommands.h"
 #include "app/writeideas.h"
 #include "pad/writingpad.h"
 #include "status/countdownalarm.h"
@@ -90,6 +91,18 @@ const Command commands[] = {
                                                  .arg(QFileInfo(f.pad->savename()).fileName())
                                            : QString();
          }},
+    {.name = "open",
+     .keys = "Ctrl+O",
+     .words = "Open: a text file's writing in the typing box",
+     .more = "asks first where the writing is not saved; a piece saved by Brellin comes back with "
+             "its prompts; Ctrl+Z in the typing box brings back what it held",
+     .statusControl = "Open…",
+     .run = piececommands::open},
+    {.name = "print",
+     .keys = "Ctrl+P",
+     .words = "Print: the writing with its prompts, to a printer or a PDF file",
+     .statusControl = "Print…",
+     .run = piececommands::print},
     {.name = "timer",
      .keys = "Ctrl+T",
      .words = "TIMER ON, or TIMER OFF when the stopwatch runs",

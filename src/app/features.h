@@ -7,6 +7,9 @@ class CountdownAlarm;
 class KindChooser;
 class DraftKeeper;
 class MenuCommands;
+class Opener;
+class PieceBoards;
+class PiecePrinter;
 class Settings;
 class StatusLine;
 class Stopwatch;
@@ -28,6 +31,10 @@ struct Features
     MenuCommands* menu = nullptr;
     DraftKeeper* draft = nullptr;
     WayOut* wayOut = nullptr;
+    // Open and Print, and what each saved piece was written to.
+    Opener* opener = nullptr;
+    PiecePrinter* printer = nullptr;
+    PieceBoards* pieces = nullptr;
     // The status line below the board, the typing box's text size, and the settings that keep
     // it for the next start.
     StatusLine* status = nullptr;

@@ -18,7 +18,10 @@
 #include "common/windowslot.h"
 #include "draft/draftboxes.h"
 #include "draft/draftkeeper.h"
+#include "draft/pieceboards.h"
 #include "help/menucommands.h"
+#include "pad/opener.h"
+#include "pad/pieceprinter.h"
 #include "pad/writingpad.h"
 #include "status/settings.h"
 #include "status/statusline.h"
@@ -130,9 +133,13 @@ void writeideas::createFeatures()
     connect(f.draft, &DraftKeeper::warning, this, [this](const QString& message) {
         warnQuietly(message, QStringLiteral("draftProblem"));
     });
+    f.opener = new Opener(f.pad, this);
+    f.printer = new PiecePrinter(this);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
-    // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
-    f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
+    connect(f.pad, &WritingPad::opened, f.draft, &DraftKeeper::markSaved);
+    // A draft keeps what its writing answers too, and so does each saved piece: the prompts and
+    // the stopwatch's count.
+    const auto boardNow = [suggester = f.suggester, stopwatch = f.stopwatch] {
         using List = Suggester::List;
         return DraftBoard{suggester->shown(List::FirstWords),
                           suggester->shown(List::OtherWords),
@@ -140,6 +147,12 @@ void writeideas::createFeatures()
                           stopwatch->hrs(),
                           stopwatch->mins(),
                           stopwatch->secs()};
+    };
+    f.draft->setBoard(boardNow);
+    f.pieces = new PieceBoards(draftfile::stateFolder(), boardNow, this);
+    connect(f.pad, &WritingPad::saved, f.pieces, &PieceBoards::remember);
+    connect(f.pieces, &PieceBoards::warning, this, [this](const QString& message) {
+        warnQuietly(message, QStringLiteral("piecesProblem"));
     });
     connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
@@ -155,6 +168,8 @@ void writeideas::createStatusLine()
     Features& f = m_features;
     f.status = new StatusLine(statusBar(), Txttypewindow);
     connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
+    connect(f.pad, &WritingPad::opened, f.status, &StatusLine::showSaved);
+    installStatusControls(this, f.status, mainWindowCommands());
     connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
     connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
     f.status->showTextSize(f.zoom->size());

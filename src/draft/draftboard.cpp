@@ -16,15 +16,19 @@ const QString stopwatchKey = QStringLiteral("stopwatch");
 
 } // namespace
 
+QJsonObject DraftBoard::toJson() const
+{
+    return QJsonObject{{firstWordsKey, firstWords},
+                       {otherWordsKey, otherWords},
+                       {subjectKey, subject},
+                       {stopwatchKey, QJsonObject{{QStringLiteral("hours"), hours},
+                                                  {QStringLiteral("minutes"), minutes},
+                                                  {QStringLiteral("seconds"), seconds}}}};
+}
+
 QByteArray DraftBoard::encode() const
 {
-    const QJsonObject board{{firstWordsKey, firstWords},
-                            {otherWordsKey, otherWords},
-                            {subjectKey, subject},
-                            {stopwatchKey, QJsonObject{{QStringLiteral("hours"), hours},
-                                                       {QStringLiteral("minutes"), minutes},
-                                                       {QStringLiteral("seconds"), seconds}}}};
-    return QJsonDocument(board).toJson(QJsonDocument::Indented);
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
 }
 
 std::optional<DraftBoard> DraftBoard::decode(const QByteArray& bytes)
@@ -33,7 +37,11 @@ std::optional<DraftBoard> DraftBoard::decode(const QByteArray& bytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    const QJsonObject board = document.object();
+    return fromJson(document.object());
+}
+
+std::optional<DraftBoard> DraftBoard::fromJson(const QJsonObject& board)
+{
     const QJsonObject stopwatch = board.value(stopwatchKey).toObject();
     for (const QString& key : {firstWordsKey, otherWordsKey, subjectKey})
         if (!board.value(key).isString())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -22,6 +23,9 @@ struct DraftBoard
     QByteArray encode() const;
     // Nothing for bytes that are not such a file, or hold a count out of the stopwatch's range.
     static std::optional<DraftBoard> decode(const QByteArray& bytes);
+    // The same as one JSON object, for a file that keeps several.
+    QJsonObject toJson() const;
+    static std::optional<DraftBoard> fromJson(const QJsonObject& board);
 
     bool operator==(const DraftBoard&) const = default;
 };

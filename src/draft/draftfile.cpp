@@ -73,10 +73,6 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
     return writeWholeFile(path, bytes, error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-namespace {
-
-// The whole of a regular file of at most `cap` bytes, with its last write; nothing for anything
-// else. No link is followed and no pipe or device waited on.
 std::optional<std::pair<QByteArray, QDateTime>> readRegular(const QString& path, qint64 cap)
 {
     const int fd =
@@ -104,8 +100,6 @@ std::optional<std::pair<QByteArray, QDateTime>> readRegular(const QString& path,
     const qint64 msecs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
     return std::pair{std::move(bytes), QDateTime::fromMSecsSinceEpoch(msecs)};
 }
-
-} // namespace
 
 QString boardPath(const QString& draftPath)
 {

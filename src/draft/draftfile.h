@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // The kept draft on disk: where it lives, how it is written and read. No widgets here.
 namespace draftfile {
@@ -32,6 +33,10 @@ QByteArray encode(QString rawText);
 
 // Replaces the file whole through a temporary file, mode 0600 whatever the umask.
 bool write(const QString& path, const QByteArray& bytes, QString* error);
+
+// The whole of a regular file of at most `cap` bytes, with its last write; nothing for anything
+// else, an empty file included. No link is followed and no pipe or device waited on.
+std::optional<std::pair<QByteArray, QDateTime>> readRegular(const QString& path, qint64 cap);
 
 // The file beside a draft that keeps what its writing was written to: draft-1.board beside
 // draft-1.txt.

@@ -10,29 +10,37 @@
 
 namespace leavingquestion {
 
-Answer ask(WritingPad& pad, QWidget* window)
+Answer ask(WritingPad& pad, QWidget* window, Purpose purpose)
 {
     if (!pad.hasUnsavedWriting())
         return Answer::NothingAtStake;
-    // With the box emptied there is nothing to save: Save would write an empty file and end the
-    // program, and the writing that Ctrl+Z could still bring back would be gone.
+    const bool opening = purpose == Purpose::Open;
+    // With the box emptied there is nothing to save: Save would write an empty file and go on,
+    // and the writing that Ctrl+Z could still bring back would be gone.
     const bool empty = pad.isEmpty();
     QString text = QStringLiteral("Your writing has not been saved.");
-    QString more = QStringLiteral("Save it before Brellin closes?");
+    QString more = opening ? QStringLiteral("Save it before you open another file?")
+                           : QStringLiteral("Save it before Brellin closes?");
     if (empty && pad.erasedWasSaved()) {
         text = QStringLiteral("Your writing was erased after it was saved.");
-        more = QStringLiteral("The file you saved keeps it, and Ctrl+Z in the typing box brings "
-                              "it back here.");
+        more = opening ? QStringLiteral("The file you saved keeps it, and Ctrl+Z in the typing "
+                                        "box brings it back, also after opening.")
+                       : QStringLiteral("The file you saved keeps it, and Ctrl+Z in the typing "
+                                        "box brings it back here.");
     } else if (empty) {
         text = QStringLiteral("Your writing was erased before it was saved.");
-        more = QStringLiteral("Ctrl+Z in the typing box brings it back.");
+        more = opening ? QStringLiteral("Ctrl+Z in the typing box brings it back, also after "
+                                        "opening.")
+                       : QStringLiteral("Ctrl+Z in the typing box brings it back.");
     }
     QMessageBox box(QMessageBox::Warning, appinfo::name, text,
                     empty ? QMessageBox::Discard | QMessageBox::Cancel
                           : QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     window);
     box.setInformativeText(more);
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Close &without saving"));
+    box.button(QMessageBox::Discard)
+        ->setText(opening ? QStringLiteral("Open &without saving")
+                          : QStringLiteral("Close &without saving"));
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("unsavedWriting"));

@@ -5,8 +5,12 @@
 class QWidget;
 class WritingPad;
 
-// The question asked before unsaved writing would go: Save, Close without saving, or Cancel.
+// The question asked before unsaved writing would go: Save, Close without saving, or Cancel;
+// before Open, Open without saving in place of Close without saving.
 namespace leavingquestion {
+
+// What would take the writing away.
+enum class Purpose { Close, Open };
 
 enum class Answer {
     // Nothing was at stake, so nothing was asked.
@@ -20,6 +24,6 @@ enum class Answer {
 };
 
 // Asks over the window when the pad holds unsaved writing.
-Answer ask(WritingPad& pad, QWidget* window);
+Answer ask(WritingPad& pad, QWidget* window, Purpose purpose = Purpose::Close);
 
 } // namespace leavingquestion

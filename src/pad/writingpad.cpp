@@ -5,14 +5,11 @@
 #include "common/appinfo.h"
 #include "common/errorline.h"
 #include "common/typedtext.h"
-#include "pad/oneheadericon.h"
-#include "pad/savedialog.h"
-#include "pad/savefolder.h"
+#include "common/undoablereplace.h"
+#include "pad/filedialogs.h"
 #include "pad/textfile.h"
 
-#include <QAbstractItemView>
 #include <QClipboard>
-#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -60,19 +57,23 @@ bool WritingPad::isEmpty() const
     return m_box->document()->isEmpty();
 }
 
+void WritingPad::takeOpened(const QString& path, const QString& text)
+{
+    // One step of the box's undo, so that Ctrl+Z brings back what it held before.
+    replaceUndoably(m_box, text);
+    m_box->document()->setModified(false);
+    m_erasedWasSaved = false;
+    m_file = path;
+    // The next save offers this file, in its folder.
+    CommonDialog1()->selectFile(path);
+    Q_EMIT opened(path);
+}
+
 QFileDialog* WritingPad::CommonDialog1()
 {
-    if (!m_dialog) {
-        m_dialog = new SaveDialog(m_window);
-        m_dialog->setObjectName(QStringLiteral("CommonDialog1"));
-        // Qt's own dialog, the same on every desktop, rather than a native one.
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
-        m_dialog->setFileMode(QFileDialog::AnyFile);
-        m_dialog->setWindowModality(Qt::ApplicationModal);
-        m_dialog->setProxyModel(new OneHeaderIcon(m_dialog));
-        m_dialog->setDirectory(firstSaveFolder());
-    }
+    if (!m_dialog)
+        m_dialog =
+            filedialogs::make(m_window, QStringLiteral("CommonDialog1"), QFileDialog::AcceptSave);
     return m_dialog;
 }
 
@@ -81,19 +82,10 @@ bool WritingPad::save()
     QFileDialog* dialog = CommonDialog1();
     dialog->setNameFilter(QStringLiteral("Text Files(*.txt)"));
     dialog->selectNameFilter(QStringLiteral("Text Files(*.txt)"));
-    const int answer = dialog->exec();
-    // The list of names that match what was typed belongs to the dialog, which is kept, and
-    // outlives it on screen where Return closed the dialog while the list was up: it would
-    // take the next keys meant for the writing.
-    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
-        if (completer->popup()->isVisible())
-            completer->popup()->hide();
-    // The dialog's overwrite question can leave no window active when it closes; give the
-    // keyboard back to the writing.
-    m_window->activateWindow();
+    const bool accepted = filedialogs::exec(dialog, m_window);
     // A cancelled dialog reports no name, whatever name it still shows, so a cancel never
     // rewrites an earlier file.
-    m_savename = answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    m_savename = accepted ? dialog->selectedFiles().value(0) : QString();
     m_lastSaveWrote = false;
     if (m_savename.isEmpty())
         return false;
@@ -106,6 +98,7 @@ bool WritingPad::save()
         // What the box holds now is safe on disk; a change from here on makes it unsaved again.
         m_box->document()->setModified(false);
         m_lastSaveWrote = true;
+        m_file = m_savename;
         Q_EMIT saved(m_savename);
         return true;
     }

@@ -10,7 +10,8 @@ class QPlainTextEdit;
 class QWidget;
 
 // The writing pad's commands on the typing box: ERASE, COPY and SAVE TO FILE, with the save
-// dialog, which is made on the first save and kept so that it remembers its folder.
+// dialog, which is made on the first save and kept so that it remembers its folder; and the text
+// of a file opened, which takes the box's place.
 class WritingPad : public QObject
 {
     Q_OBJECT
@@ -37,14 +38,22 @@ public:
     bool isEmpty() const;
     // Whether the last ERASE took writing that was saved just as it stood.
     bool erasedWasSaved() const { return m_erasedWasSaved; }
+    // The box takes the text of a file just opened, as one step of its undo. It counts as saved
+    // in that file, and the next save offers its name.
+    void takeOpened(const QString& path, const QString& text);
+
     // The name the last save was asked to write, empty after a cancelled dialog.
     QString savename() const { return m_savename; }
+    // The file the writing was last saved to or opened from; empty before either.
+    QString currentFile() const { return m_file; }
 
     QFileDialog* CommonDialog1();
 
 Q_SIGNALS:
     // The writing is safe in this file, as the box holds it now.
     void saved(const QString& path);
+    // The box holds the text of this file, just opened, and it counts as saved there.
+    void opened(const QString& path);
     // Characters were typed, removed or replaced in the box; a change of their look alone is
     // none.
     void writingChanged();
@@ -54,6 +63,7 @@ private:
     QWidget* m_window;
     QFileDialog* m_dialog = nullptr;
     QString m_savename;
+    QString m_file;
     bool m_lastSaveWrote = false;
     bool m_erasedWasSaved = false;
 };

@@ -5,6 +5,7 @@
 #include "status/goalbar.h"
 #include "status/wordcounter.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -60,6 +61,7 @@ QString StatusLine::amount(qint64 n, const char* one, const char* many)
 StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     : QObject(bar), m_box(box), m_counter(new WordCounter(box->document())),
       m_action(makePart(bar, "lastAction", "What the last command did")),
+      m_controls(new QWidget(bar)),
       m_file(makePart(bar, "savedFile", "The file your writing was last saved to")),
       m_size(makePart(bar, "textSize", "The text size of your writing")),
       m_words(makePart(bar, "wordCount", "Words in your writing")), m_kind(new QToolButton(bar)),
@@ -92,6 +94,12 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     connect(m_kind, &QToolButton::clicked, this, &StatusLine::kindClicked);
     bar->addPermanentWidget(m_kind);
     addSeparator(bar);
+    m_controls->setObjectName(QStringLiteral("statusControls"));
+    auto* row = new QHBoxLayout(m_controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    bar->addPermanentWidget(m_controls);
+    m_controlsSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_file);
     m_fileSeparator = addSeparator(bar);
     bar->addPermanentWidget(m_size);
@@ -108,6 +116,8 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     goalLayout->addWidget(m_goalWords);
     m_goal->setFocusPolicy(Qt::NoFocus);
     bar->addPermanentWidget(m_goal);
+    m_controls->hide();
+    m_controlsSeparator->hide();
     m_file->hide();
     m_fileSeparator->hide();
     m_countdown->hide();
@@ -132,6 +142,30 @@ void StatusLine::showAction(const QString& words)
 {
     m_action->setText(words);
     m_actionTimer->start();
+}
+
+QToolButton* StatusLine::addControl(QAction* action, const QString& caption, const QString& keys)
+{
+    auto* button = new QToolButton(m_controls);
+    button->setObjectName(action->objectName() + QStringLiteral("Control"));
+    button->setText(caption);
+    button->setAutoRaise(true);
+    // Tab goes round the board alone; the keys reach the command from anywhere in the window.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(action->text() + QStringLiteral(" (") + keys + u')');
+    // Its name without the dots that show a dialog follows, which a screen reader would read.
+    QString name = caption;
+    if (name.endsWith(u'…'))
+        name.chop(1);
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(keys);
+    // No taller than the line, which is as tall as the menu bar.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    m_controls->layout()->addWidget(button);
+    m_controls->show();
+    m_controlsSeparator->show();
+    return button;
 }
 
 void StatusLine::showSaved(const QString& path)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+class QAction;
 class QFrame;
 class QLabel;
 class GoalBar;
@@ -17,10 +18,11 @@ class QToolButton;
 class WordCounter;
 
 // The status line below the board: what the last command did, for a few seconds, on the left;
-// on the right the kind of prompt drawn from, the file the writing was last saved to, marked
-// while the writing differs from it, the typing box's text size, the countdown's time left, its
-// words and the way to a word goal. Its parts never take the focus: a screen reader
-// reads them, and the keyboard reaches what they tell through the commands' keys.
+// on the right a few commands' controls, the kind of prompt drawn from, the file the writing was
+// last saved to, marked while the writing differs from it, the typing box's text size, the
+// countdown's time left, its words and the way to a word goal. Its parts never take the focus: a
+// screen reader reads them, and the keyboard reaches what they tell and what they do through the
+// commands' keys.
 class StatusLine : public QObject
 {
     Q_OBJECT
@@ -36,7 +38,11 @@ public:
 
     // The same few words a screen reader hears after a command.
     void showAction(const QString& words);
-    // The writing is safe in this file.
+    // A control that runs the action when clicked, after those added before. Its tooltip and
+    // description give what the command is and its keys.
+    QToolButton* addControl(QAction* action, const QString& caption, const QString& keys);
+
+    // The writing is safe in this file: saved there, or just opened from it.
     void showSaved(const QString& path);
     void showTextSize(qreal points);
     // Characters were added to the writing or taken from it.
@@ -76,6 +82,8 @@ private:
     QPlainTextEdit* m_box;
     WordCounter* m_counter;
     QLabel* m_action;
+    QWidget* m_controls;
+    QFrame* m_controlsSeparator = nullptr;
     QLabel* m_file;
     QFrame* m_fileSeparator = nullptr;
     QLabel* m_size;

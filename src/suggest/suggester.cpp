@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 // The box's text as it holds it. toPlainText() would turn no-break spaces into plain spaces and
@@ -47,17 +49,46 @@ void Suggester::showAgain(const QString& firstWords, const QString& otherWords,
     m_txtsuggest->setPlainText(subject);
 }
 
+void Suggester::putBack(const QString& firstWords, const QString& otherWords,
+                        const QString& subject)
+{
+    // Each as one step of its box's undo, as a GO is; a box that shows the same already keeps
+    // its history as it is.
+    for (const auto& [box, text] :
+         {std::pair{m_txtfirstwds, &firstWords}, std::pair{m_txtkeyword, &otherWords},
+          std::pair{m_txtsuggest, &subject}})
+        if (boxText(box) != *text)
+            replaceUndoably(box, *text);
+}
+
 void Suggester::setGap(const QString& gap)
 {
     m_state.gap = gap;
 }
 
+QString Suggester::promptText(List list)
+{
+    switch (list) {
+    case List::FirstWords:
+        return QStringLiteral("Press go for first words or Titles");
+    case List::OtherWords:
+        return QStringLiteral("Press go for suggested words to include in your writing");
+    case List::Subjects:
+        return QStringLiteral("Press go for ideas for subjects to write about");
+    }
+    return {};
+}
+
 void Suggester::writePrompts()
 {
-    m_txtfirstwds->setPlainText(QStringLiteral("Press go for first words or Titles"));
-    m_txtkeyword->setPlainText(
-        QStringLiteral("Press go for suggested words to include in your writing"));
-    m_txtsuggest->setPlainText(QStringLiteral("Press go for ideas for subjects to write about"));
+    m_txtfirstwds->setPlainText(promptText(List::FirstWords));
+    m_txtkeyword->setPlainText(promptText(List::OtherWords));
+    m_txtsuggest->setPlainText(promptText(List::Subjects));
+}
+
+bool Suggester::showsPrompt(List list) const
+{
+    return shown(list) == promptText(list);
 }
 
 void Suggester::grabfirstword()

@@ -31,6 +31,10 @@ public:
     void setGap(const QString& gap);
     // The prompts that stand in the boxes until the first GO.
     void writePrompts();
+    // A box's prompt: "Press go for first words or Titles".
+    static QString promptText(List list);
+    // Whether the list's box still shows its prompt.
+    bool showsPrompt(List list) const;
 
     // Reading the lists, each on its own: one that cannot be read is left empty and reported,
     // and the others still load.
@@ -58,6 +62,9 @@ public:
     QString shown(List list) const;
     // Puts back what the boxes showed in an earlier run.
     void showAgain(const QString& firstWords, const QString& otherWords, const QString& subject);
+    // The same while the window is in use: each box's text is replaced as one step of its undo,
+    // as a GO replaces it.
+    void putBack(const QString& firstWords, const QString& otherWords, const QString& subject);
 
     // What went wrong while reading the lists, one line a list; empty when all went well.
     QStringList loadProblems() const { return m_loadProblems; }

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,8 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus_data()
     row("Ctrl+Q", "Txttypewindow", "EXIT, which asks");
     row("Ctrl+Shift+Del", "Txttypewindow", "ERASE");
     row("Ctrl+0", "Txthours", "ZERO TIMER");
+    row("Ctrl+O", "Txttypewindow", "Open, which asks");
+    row("Ctrl+P", "txtkeyword", "Print");
     row("F8", "txtkeyword", "where you are");
     row("Ctrl++", "txtfirstwds", "bigger text");
     row("Ctrl+=", "Txthours", "bigger text");
@@ -89,7 +92,7 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
     ModalDriver driver;
     if (command == QLatin1String("SAVE TO FILE"))
         driver.expectSaveDialogCancelled();
-    if (command.startsWith(QLatin1String("EXIT")))
+    if (command.startsWith(QLatin1String("EXIT")) || command.startsWith(QLatin1String("Open")))
         driver.expectMessageBox(QMessageBox::Cancel, QStringLiteral("unsavedWriting"));
     // Each question asked, and cancelled.
     for (const auto& [words, dialog] : {std::pair{"the countdown's question", "countdownQuestion"},
@@ -98,6 +101,8 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
         if (command == QLatin1String(words))
             driver.expect<QDialog>([](QDialog* question) { question->reject(); },
                                    QString::fromLatin1(dialog));
+    if (command == QLatin1String("Print"))
+        driver.expect<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     if (command == QLatin1String("ZERO TIMER")) {
         main->Imgwatch_Click();
         main->Timer1_Timer();

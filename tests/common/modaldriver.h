@@ -70,6 +70,29 @@ public:
         });
     }
 
+    // Types the file's whole path into the open dialog and presses Open. What is given to do
+    // next runs once the dialog has taken the name, before the file is read: as when the file
+    // goes meanwhile.
+    void expectOpenDialog(const QString& path, const std::function<void()>& afterAccept = {})
+    {
+        expect<QFileDialog>(
+            [this, path, afterAccept](QFileDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!edit) {
+                    m_unexpected << QStringLiteral("an open dialog without a file name box");
+                    dialog->reject();
+                    return;
+                }
+                edit->setText(path);
+                static_cast<QDialog*>(dialog)->accept();
+                if (dialog->result() != QDialog::Accepted)
+                    m_unexpected << QStringLiteral("the open dialog did not take %1").arg(path);
+                if (afterAccept)
+                    afterAccept();
+            },
+            QStringLiteral("openDialog"));
+    }
+
     // Gives another name in the save dialog that is still open after a replace question was
     // answered no, and presses Save. As a person does: the dialog is in front again (a window
     // manager's doing, done here where there is none) and the name box has the keyboard, for

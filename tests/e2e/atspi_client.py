@@ -37,6 +37,8 @@ WAIT = 10.0  # seconds for anything to show up on the bus
 
 PICTURES = {"Go: first words or titles", "Go: other words", "Go: suggested subjects", "Erase",
             "Copy", "Save to file", "Timer on", "Timer off", "Zero timer", "Exit"}
+# The status line's controls, named without the dots that say a dialog follows.
+STATUS_CONTROLS = {"Open", "Print"}
 TEXT_BOXES = {"First words/Titles", "Other words", "Suggested subjects", "Your writing", "Hours",
               "Minutes", "Seconds"}
 CAPTIONS = {"First words/Titles", "Other words", "Suggested subjects", "Time yourself!",
@@ -225,16 +227,17 @@ def check_tree(frame):
     for item in items:
         expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
 
-    # The status line's one button, the kind of prompt, is no picture of the board.
+    # The status line's buttons, the kind of prompt and a few commands' controls, are no pictures
+    # of the board.
     line = status_line(frame)
-    line_buttons = by_role(line, "push button")
-    expect("the buttons in the status line", [button.get_name() for button in line_buttons],
-           ["Kind of prompt: Every kind"])
-    in_line_paths = {button.path for button in line_buttons}
+    line_buttons = named(by_role(line, "push button"), "buttons in the status line")
+    expect("the buttons in the status line", set(line_buttons),
+           {"Kind of prompt: Every kind"} | STATUS_CONTROLS)
+    in_line_paths = {button.path for button in line_buttons.values()}
     buttons = named([button for button in by_role(frame, "push button")
                      if button.path not in in_line_paths], "push buttons")
     expect("the push buttons", set(buttons), PICTURES)
-    for name, button in {**buttons, "kind": line_buttons[0]}.items():
+    for name, button in {**buttons, **line_buttons}.items():
         expect(f"the actions of {name!r}", action_names(button), ["Press"])
 
     boxes = named(by_role(frame, "text"), "text boxes")

@@ -83,6 +83,26 @@ log "ERASE says what it did"
 orca_keys ctrl+shift+Delete
 wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'
 
+log "Open asks first and says what it opened; Print says where it printed"
+printf 'A piece from yesterday\r\n' >"$WORK/piece.txt"
+orca_keys ctrl+o
+wait_spoken '^Your writing was erased before it was saved\. Ctrl\+Z'
+orca_keys alt+w
+wait_window Open
+# The dialog starts in the folder Brellin was started in. Coming up, it floods Orca with events,
+# and Orca lets keys and other objects' events go unheard until it has caught up, so the name is
+# typed once it has, as a person would after hearing the dialog, and Enter once the keys are heard.
+wait_spoken '^File name: text' 15000
+wait_until 15000 "Orca to catch up with the dialog" orca_caught_up
+type_text piece.txt
+wait_until 15000 "Orca to catch up with the typing" orca_caught_up
+orca_keys Return
+wait_spoken '^Opened piece\.txt\.?$'
+orca_keys ctrl+p
+wait_window Print
+orca_keys Return
+wait_spoken '^Printed 1 page to piece\.pdf\.?$' 10000
+
 log "a GO by its keys in the box that has the keyboard is heard once"
 orca_keys shift+Tab shift+Tab shift+Tab
 wait_spoken '^First words/Titles text\.?$'

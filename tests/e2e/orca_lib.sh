@@ -118,20 +118,19 @@ seconds_at_least() {
     [[ "$seconds" =~ ^[0-9]+$ ]] && ((seconds >= $1))
 }
 
-# orca_quiet: Orca's log has not grown for half a second. Orca answers a key event only when it
-# is done with what it was doing; a key that it misses it never counts as the last key, and a
-# change that the key made in the focused box it then does not read.
-orca_quiet() {
+# orca_caught_up: Orca writes nothing more to its log for half a second, as when it has worked
+# through the events that a window coming up sends it; quiet is only seen by waiting for it.
+orca_caught_up() {
     local before
-    before=$(wc -c <"$ORCA_LOG")
+    before=$(wc -l <"$ORCA_LOG")
     sleep 0.5
-    (($(wc -c <"$ORCA_LOG") == before))
+    (($(wc -l <"$ORCA_LOG") == before))
 }
 
-# orca_keys KEY...: waits for Orca to be done with what came before, marks the log, then presses
-# the keys (xdotool names) in the focused window.
+# orca_keys KEY...: waits for Orca to be done with what came before (a key that Orca answers
+# late it may miss), marks the log, then presses the keys (xdotool names) in the focused window.
 orca_keys() {
-    wait_until 10000 "Orca to be done with what came before" orca_quiet
+    wait_until 10000 "Orca to be done with what came before" orca_caught_up
     orca_mark
     key "$@"
 }

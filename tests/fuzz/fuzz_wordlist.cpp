@@ -7,7 +7,10 @@
 // check: split first, then decoded line by line.
 // The first byte of an input is the size of the reader's reads (0 for its usual size), so that
 // line ends and byte-order marks fall on the boundaries between reads; the rest is the file.
+// The character sets are decoded by plaindecode.h, which the text-file fuzzer shares.
 #include "suggest/wordlist.h"
+
+#include "plaindecode.h"
 
 #include <QChar>
 #include <QString>
@@ -16,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iconv.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,105 +32,6 @@ void fail(const char* what, long index = -1)
 {
     std::fprintf(stderr, "fuzz_wordlist: %s (index %ld)\n", what, index);
     std::abort();
-}
-
-// The file's lines: each ends at CR, CR LF or LF; text after the last end is a line of its own.
-std::vector<std::string_view> plainLines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
-}
-
-void appendCodePoint(std::u16string& out, char32_t c)
-{
-    if (c < 0x10000) {
-        out += char16_t(c);
-    } else {
-        c -= 0x10000;
-        out += char16_t(0xD800 + (c >> 10));
-        out += char16_t(0xDC00 + (c & 0x3FF));
-    }
-}
-
-// Strict UTF-8 by the Unicode standard's table of well-formed sequences: no overlong forms, no
-// surrogates, nothing above U+10FFFF, no sequence cut short.
-bool fromUtf8(std::string_view bytes, std::u16string& out)
-{
-    std::size_t i = 0;
-    auto at = [&](std::size_t k) { return k < bytes.size() ? std::uint8_t(bytes[k]) : 0u; };
-    while (i < bytes.size()) {
-        const unsigned b = at(i);
-        unsigned length = 0;
-        unsigned low = 0x80, high = 0xBF;
-        char32_t c = 0;
-        if (b < 0x80) {
-            out += char16_t(b);
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            length = 2, c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3, c = b & 0x0F;
-            low = b == 0xE0 ? 0xA0 : 0x80;
-            high = b == 0xED ? 0x9F : 0xBF;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4, c = b & 0x07;
-            low = b == 0xF0 ? 0x90 : 0x80;
-            high = b == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        for (unsigned k = 1; k < length; ++k) {
-            const unsigned next = at(i + k);
-            if (i + k >= bytes.size() || next < (k == 1 ? low : 0x80) ||
-                next > (k == 1 ? high : 0xBF))
-                return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        appendCodePoint(out, c);
-        i += length;
-    }
-    return true;
-}
-
-// Windows-1252 as the C library knows it; the five bytes it leaves undefined keep their C1 code.
-std::u16string fromCp1252(std::string_view bytes)
-{
-    static const auto table = [] {
-        std::u16string high(32, u'\0');
-        iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
-        if (cd == iconv_t(-1))
-            fail("iconv has no WINDOWS-1252");
-        for (unsigned b = 0x80; b < 0xA0; ++b) {
-            char in = char(b);
-            unsigned char out[4] = {};
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(out);
-            std::size_t inLeft = 1, outLeft = sizeof out;
-            const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
-            high[b - 0x80] = ok ? char16_t(out[0] | out[1] << 8) : char16_t(b);
-        }
-        iconv_close(cd);
-        return high;
-    }();
-    std::u16string out;
-    for (char ch : bytes) {
-        const auto b = std::uint8_t(ch);
-        out += (b >= 0x80 && b < 0xA0) ? table[b - 0x80] : char16_t(b);
-    }
-    return out;
 }
 
 struct Expected
@@ -155,8 +58,8 @@ bool readAs(bool utf8, const std::vector<std::pair<std::string_view, qint64>>& l
     for (const auto& [line, number] : lines) {
         std::u16string entry;
         if (!utf8)
-            entry = fromCp1252(line);
-        else if (!fromUtf8(line, entry))
+            entry = plaindecode::fromCp1252(line);
+        else if (!plaindecode::fromUtf8(line, entry))
             return false;
         if (blank(entry))
             continue;
@@ -181,7 +84,7 @@ Expected plainReading(std::string_view bytes)
     // the list, and a long line after it is no part of it.
     std::vector<std::pair<std::string_view, qint64>> lines;
     std::vector<qint64> longLines;
-    const std::vector<std::string_view> all = plainLines(bytes);
+    const std::vector<std::string_view> all = plaindecode::lines(bytes);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].size() > std::size_t(wordlist::maxLineBytes))
             longLines.push_back(qint64(i + 1));

@@ -591,6 +591,9 @@ private:
                     .arg(shown(ui.pad->savename()), shown(path));
             m.files[written] = savedBytes(m.typed);
             m.saved = m.typed;
+            // The save settles the writing, as leaving then asks nothing: the draft goes, that
+            // of writing erased before it too.
+            m.lastWriting = m.typed;
         }
         if (keyboardWasHere && QApplication::focusWidget() != ui.Txttypewindow)
             return QStringLiteral("the keyboard is not back in the typing box after saving");
@@ -657,8 +660,8 @@ private:
 
 // Everything in the run folder outside the working folder, one line an entry: what the toolkit
 // itself may leave there (its own settings, in the home's config folder or in the config folder
-// that the start-up was given), the draft of the writing and its lock in the state folder that
-// the start-up was given, and nothing else.
+// that the start-up was given), the draft of the writing and its lock and the record of what each
+// saved piece was written to in the state folder that the start-up was given, and nothing else.
 QStringList strayEntries(const QString& run, const QString& work)
 {
     static const QStringList allowed = {
@@ -680,8 +683,9 @@ QStringList strayEntries(const QString& run, const QString& work)
         if (path == work || path.startsWith(work + u'/'))
             continue;
         const QString name = QDir(run).relativeFilePath(path);
-        static const QRegularExpression draft(QStringLiteral(
-            "^tmp/[^/]+(/QtProject\\.conf|/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board))?)?$"));
+        static const QRegularExpression draft(
+            QStringLiteral("^tmp/[^/]+(/QtProject\\.conf|/brellin(/"
+                           "draft-[0-9]+(\\.txt(\\.lock)?|\\.board)|/pieces\\.json)?)?$"));
         if (!allowed.contains(name) && !draft.match(name).hasMatch())
             stray << name;
     }

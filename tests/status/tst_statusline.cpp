@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status line below the board: where it lies and what takes no focus, the live word count,
-// the saved file's name, the text size and its keys, and what F8 says.
+// the saved file's name, the text size and its keys, what F8 says, and the Open and Print
+// controls.
 #include "common/accessibletree.h"
 #include "common/appfixture.h"
 #include "common/files.h"
@@ -13,12 +14,15 @@
 
 #include <QAccessible>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <chrono>
 #include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void countsTheWordsAsTheWriterTypes_data();
     void countsTheWordsAsTheWriterTypes();
     void namesTheSavedFileWhileTheWritingDiffers();
+    void itsControlsOpenAndPrintAndNameTheFileOpened();
     void textSizeKeysAndWheelStepWithinTheirLimits_data();
     void textSizeKeysAndWheelStepWithinTheirLimits();
     void theTextSizeComesBackAtTheNextStart();
@@ -172,6 +177,58 @@ void tst_StatusLine::namesTheSavedFileWhileTheWritingDiffers()
     QTRY_COMPARE(file->text(), QStringLiteral("story.txt"));
     main->Imgerase_Click();
     QTRY_COMPARE(file->text(), QStringLiteral("story.txt – not saved"));
+}
+
+void tst_StatusLine::itsControlsOpenAndPrintAndNameTheFileOpened()
+{
+    AppFixture app;
+    writeideas* main = startWriting(app);
+    QVERIFY(main);
+    const Ui ui(main);
+    auto* bar = named<QStatusBar>(main, "statusLine");
+    auto* open = named<QToolButton>(bar, "openControl");
+    auto* print = named<QToolButton>(bar, "printControl");
+    for (const auto& [control, caption, keys] :
+         {std::tuple{open, "Open…", "Ctrl+O"}, std::tuple{print, "Print…", "Ctrl+P"}}) {
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->text(), QString::fromUtf8(caption));
+        QVERIFY2(control->toolTip().endsWith(QStringLiteral("(%1)").arg(QLatin1String(keys))),
+                 qPrintable(control->toolTip()));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), control->text().chopped(1));
+        QCOMPARE(face->text(QAccessible::Description), QLatin1String(keys));
+        // Whole within the line, which keeps the menu bar's height.
+        QVERIFY(bar->rect().contains(
+            control->geometry().translated(control->parentWidget()->mapTo(bar, QPoint()))));
+    }
+    // Before the file's name, the text size and the count, which stand on the far right.
+    QVERIFY(print->mapTo(main, QPoint()).x() < part(main, "textSize")->mapTo(main, QPoint()).x());
+
+    QTemporaryDir work;
+    const QString piece = work.filePath(QStringLiteral("tuesday.txt"));
+    QVERIFY(writeFile(piece, "Monday's piece\r\n"));
+    ModalDriver driver;
+    driver.expectOpenDialog(piece);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY_MODALS_ANSWERED(driver);
+    QCOMPARE(ui.Txttypewindow->toPlainText(), QStringLiteral("Monday's piece"));
+    QLabel* file = part(main, "savedFile");
+    QVERIFY(file->isVisible());
+    QCOMPARE(file->text(), QStringLiteral("tuesday.txt"));
+    QCOMPARE(file->toolTip(), piece);
+    QCOMPARE(part(main, "lastAction")->text(), QStringLiteral("Opened tuesday.txt"));
+    // The keyboard stays with the writing; Ctrl+Z brings back the box as it was, now unsaved.
+    QTRY_COMPARE(QApplication::focusWidget(), ui.Txttypewindow);
+    QTest::keyClick(ui.Txttypewindow, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui.Txttypewindow->toPlainText(), QString());
+    QTRY_COMPARE(file->text(), QStringLiteral("tuesday.txt – not saved"));
+
+    driver.expect<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); },
+                                QStringLiteral("printDialog"));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY_MODALS_ANSWERED(driver);
+    QTRY_COMPARE(QApplication::focusWidget(), ui.Txttypewindow);
 }
 
 void tst_StatusLine::textSizeKeysAndWheelStepWithinTheirLimits_data()
