@@ -25,7 +25,8 @@ void MenuCommands::help()
 void MenuCommands::bugreport()
 {
     replaceUndoably(m_firstWordsBox,
-                    QStringLiteral("send bug reports and suggestions to  ") + appinfo::bugAddress);
+                    QStringLiteral("send bug reports and suggestions to  ") + appinfo::bugAddress,
+                    WhenFocused::Selected);
 }
 
 void MenuCommands::about()

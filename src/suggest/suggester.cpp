@@ -180,7 +180,7 @@ QString Suggester::shown(List list) const
 void Suggester::drawFirstWords()
 {
     m_state.pick = m_random.pick(m_state.countfirst);
-    replaceUndoably(m_txtfirstwds, m_state.firstwords[size_t(m_state.pick)]);
+    replaceUndoably(m_txtfirstwds, m_state.firstwords[size_t(m_state.pick)], WhenFocused::Selected);
 }
 
 void Suggester::drawOtherWords()
@@ -191,19 +191,22 @@ void Suggester::drawOtherWords()
     QTextCursor oneStep(m_txtkeyword->document());
     oneStep.beginEditBlock();
     m_state.pick = m_random.pick(m_state.countother);
-    replaceUndoably(m_txtkeyword, otherwords[size_t(m_state.pick)] + m_state.gap);
+    replaceUndoably(m_txtkeyword, otherwords[size_t(m_state.pick)] + m_state.gap,
+                    WhenFocused::Selected);
     m_state.pick = m_random.pick(m_state.countother);
     replaceUndoably(m_txtkeyword,
-                    boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)] + m_state.gap);
+                    boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)] + m_state.gap,
+                    WhenFocused::Selected);
     m_state.pick = m_random.pick(m_state.countother);
-    replaceUndoably(m_txtkeyword, boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)]);
+    replaceUndoably(m_txtkeyword, boxText(m_txtkeyword) + otherwords[size_t(m_state.pick)],
+                    WhenFocused::Selected);
     oneStep.endEditBlock();
 }
 
 void Suggester::drawSubject()
 {
     m_state.pick = m_random.pick(m_state.countsuggs);
-    replaceUndoably(m_txtsuggest, m_state.suggestions[size_t(m_state.pick)]);
+    replaceUndoably(m_txtsuggest, m_state.suggestions[size_t(m_state.pick)], WhenFocused::Selected);
 }
 
 int Suggester::count(List list) const
