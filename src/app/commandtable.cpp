@@ -5,6 +5,7 @@
 #include "app/features.h"
 #include "app/writeideas.h"
 #include "pad/writingpad.h"
+#include "spelling/spelling.h"
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
 
@@ -95,6 +96,15 @@ const Command commands[] = {
              f.window->Imgzero_Click();
              return QStringLiteral("Timer set to zero");
          }},
+    {.name = "nextMisspelt",
+     .keys = "F7",
+     .words = "The next misspelt word in the typing box, with its suggestions",
+     .more = "the Menu key or Shift+F10 gives them for the word at the caret",
+     .run = [](Features& f) { return f.spelling->next(); }},
+    {.name = "spellingOnOff",
+     .keys = "Shift+F7",
+     .words = "Spelling on or off",
+     .run = [](Features& f) { return f.spelling->toggle(); }},
     {.name = "exit",
      .keys = "Ctrl+Q",
      .words = "EXIT",

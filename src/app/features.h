@@ -5,6 +5,7 @@
 class Announcer;
 class DraftKeeper;
 class MenuCommands;
+class Spelling;
 class Stopwatch;
 class Suggester;
 class WayOut;
@@ -22,6 +23,7 @@ struct Features
     MenuCommands* menu = nullptr;
     DraftKeeper* draft = nullptr;
     WayOut* wayOut = nullptr;
+    Spelling* spelling = nullptr;
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* announcer = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "draft/draftkeeper.h"
 #include "help/menucommands.h"
 #include "pad/writingpad.h"
+#include "spelling/spelling.h"
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
 
@@ -115,7 +116,9 @@ void writeideas::createFeatures()
     f.draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
     f.wayOut = new WayOut(this, f.pad, f.draft);
     f.announcer = new Announcer(this);
+    f.spelling = new Spelling(Txttypewindow, PersonalDictionary::defaultPath(), this);
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
+    connect(f.spelling, &Spelling::warning, this, &writeideas::showDraftWarning);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
     // A draft keeps what its writing answers too: the prompts and the stopwatch's count.
     f.draft->setBoard([suggester = f.suggester, stopwatch = f.stopwatch] {
@@ -179,6 +182,7 @@ void writeideas::showAfterSplash()
     // Once the window is up, so that the splash is never kept waiting on the disk.
     m_features.draft->checkFolder();
     bringBackDraft();
+    m_features.spelling->start();
 }
 
 void writeideas::bringBackDraft()

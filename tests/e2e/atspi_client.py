@@ -9,8 +9,14 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID main FOLDER           the main window, worked through AT-SPI alone; the
                                               word lists in FOLDER say what the GO pictures give
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
+    atspi_client.py PID misspelt [WORD...]    the typing box marks exactly these words, in this
+                                              order, as spelling mistakes (invalid:spelling)
+    atspi_client.py PID menu FIRST            a menu shows with FIRST as its first item, and
+                                              the keyboard on it
+    atspi_client.py PID choose ITEM           Press on the item of the menu that shows
+    atspi_client.py PID text TEXT             the typing box holds exactly TEXT
 
-Both PID commands end with a Press on Exit (and, after the typing box was written in, on "Close
+The main and warning commands end with a Press on Exit (and, after the typing box was written in, on "Close
 without saving" in the question that follows). A fault is printed to standard error, naming what was
 expected and what was found, and the client exits 1. Every wait polls with a deadline.
 """
@@ -376,6 +382,65 @@ def exit_program(app, frame, unsaved):
     press(buttons["Close without saving"])
 
 
+def typing_box(frame):
+    return named(by_role(frame, "text"), "text boxes")["Your writing"]
+
+
+def misspelt_words(box):
+    """The words whose text attributes say invalid:spelling, walked run by run."""
+    words = []
+    count = Atspi.Text.get_character_count(box)
+    offset = 0
+    while offset < count:
+        attributes, start, end = Atspi.Text.get_attribute_run(box, offset, False)
+        if end <= offset:
+            raise Fault(f"the attribute run at {offset} ends at {end}")
+        if attributes.get("invalid") == "spelling":
+            words.append(Atspi.Text.get_text(box, start, end))
+        offset = end
+    return words
+
+
+def shown_menu(app):
+    for window in windows(app):
+        if showing(window) and role(window) in {"menu", "popup menu", "window"}:
+            items = by_role(window, "menu item") + by_role(window, "check menu item")
+            if items or role(window) != "window":
+                return window
+        for menu in by_role(window, "popup menu") + by_role(window, "menu"):
+            if showing(menu):
+                return menu
+    return None
+
+
+def menu_items(menu):
+    items = [child for child in (menu.get_child_at_index(i) for i in range(menu.get_child_count()))
+             if child is not None and role(child) != "separator"]
+    return items
+
+
+def check_menu(app, first):
+    menu = poll("a menu", lambda: shown_menu(app), lambda seen: seen is not None)
+    items = poll("the menu's items", lambda: [item.get_name() for item in menu_items(menu)],
+                 lambda names: len(names) > 0)
+    expect("the menu's first item", items[0], first)
+    expect("the menu's role", role(menu), "menu")
+    poll(f"the keyboard on {first!r}",
+         lambda: [item.get_name() for item in menu_items(menu)
+                  if has_state(item, Atspi.StateType.SELECTED)
+                  or has_state(item, Atspi.StateType.FOCUSED)],
+         lambda focused: focused == [first])
+
+
+def choose(app, wanted):
+    menu = poll("a menu", lambda: shown_menu(app), lambda seen: seen is not None)
+    items = {item.get_name(): item for item in menu_items(menu)}
+    if wanted not in items:
+        raise Fault(f"the menu has no item {wanted!r}, only {sorted(items)}")
+    press_unanswered(items[wanted])
+    poll("the menu to close", lambda: shown_menu(app), lambda seen: seen is None)
+
+
 def run(argv):
     # The default of 800 ms is short for a loaded machine; no answer in this time is a fault.
     Atspi.set_timeout(10000, 15000)
@@ -396,6 +461,25 @@ def run(argv):
     elif command == "warning":
         log("the load warning is announced with its texts")
         check_message_box(app, "brellin", args)
+    elif command == "misspelt":
+        log(f"the typing box marks exactly {args} as misspelt")
+        box = typing_box(frame)
+        poll(f"exactly {args} marked as spelling mistakes", lambda: misspelt_words(box),
+             lambda words: words == args, limit=20.0)
+        return 0
+    elif command == "menu":
+        log(f"a menu opens with {args[0]!r} first")
+        check_menu(app, args[0])
+        return 0
+    elif command == "choose":
+        log(f"Press on {args[0]!r} in the menu")
+        choose(app, args[0])
+        return 0
+    elif command == "text":
+        box = typing_box(frame)
+        poll(f"the typing box to hold {args[0]!r}", lambda: text_of(box),
+             lambda text: text == args[0])
+        return 0
     else:
         raise Fault(f"unknown command {command!r}")
     # The typing box was written in and erased, which EXIT asks about first.

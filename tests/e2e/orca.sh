@@ -69,6 +69,14 @@ read_box txtfirstwds
 [[ "$BOX" == "send bug reports and suggestions to  "* ]] || fail "Alt+B wrote '$BOX'"
 click_control Txttypewindow
 
+log "the caret moving onto a misspelt word says so, as in other programs"
+key ctrl+End
+type_text " Teh"
+timeout 60 "$PYTHON" "$CLIENT" "$APP_PID" misspelt Teh || fail "the word was not marked"
+orca_keys Left
+wait_spoken '^misspelled$'
+wait_spoken '^h$'
+
 log "ERASE says what it did"
 orca_keys ctrl+shift+Delete
 wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'
