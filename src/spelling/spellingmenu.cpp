@@ -13,6 +13,52 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+// Puts the keyboard on a menu's first entry, the best suggestion, so that a screen reader reads
+// it first. Not at once: as a menu pops up, the toolkit tells screen readers that the window
+// behind it is active again, and Orca follows whatever it heard last; so once that is told, or
+// after a moment where it never is.
+class FirstFocus : public QObject
+{
+public:
+    FirstFocus(QMenu* menu, QWidget* window) : QObject(menu), m_menu(menu), m_window(window)
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(250, this, &FirstFocus::focus);
+    }
+    ~FirstFocus() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, &FirstFocus::focus);
+        return false;
+    }
+
+private:
+    void focus()
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = nullptr;
+        // Where the writer has moved on in the menu already, it stays where they are.
+        if (!m_menu->activeAction() && !m_menu->actions().isEmpty())
+            m_menu->setActiveAction(m_menu->actions().first());
+    }
+
+    QMenu* m_menu;
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
 
 SpellingMenu::SpellingMenu(QPlainTextEdit* box, Spelling* spelling)
     : QObject(spelling), m_box(box), m_spelling(spelling),
@@ -137,37 +183,37 @@ void SpellingMenu::show(QPoint where, int start, int end, const QString& word,
             });
         }
     }
-    addSpellingEntries(menu);
+    menu->addSeparator();
+    addSpellingEntries(menu, m_spelling);
     m_shown = menu;
     menu->popup(where);
     if (forWord && !found.isEmpty())
-        menu->setActiveAction(menu->actions().first());
+        new FirstFocus(menu, m_box->window());
 }
 
-void SpellingMenu::addSpellingEntries(QMenu* menu)
+void SpellingMenu::addSpellingEntries(QMenu* menu, Spelling* spelling)
 {
-    menu->addSeparator();
-    if (m_spelling->state() == Spelling::State::NoDictionary) {
-        menu->addAction(m_spelling->stateText())->setEnabled(false);
+    if (spelling->state() == Spelling::State::NoDictionary) {
+        menu->addAction(spelling->stateText())->setEnabled(false);
         return;
     }
     // The key is only shown: the window's own Shift+F7 does the work.
     QAction* onOff = menu->addAction(QStringLiteral("Check spelling\tShift+F7"));
     onOff->setObjectName(QStringLiteral("checkSpelling"));
     onOff->setCheckable(true);
-    onOff->setChecked(m_spelling->isOn());
-    connect(onOff, &QAction::toggled, m_spelling, [this](bool on) { m_spelling->setOn(on); });
+    onOff->setChecked(spelling->isOn());
+    connect(onOff, &QAction::toggled, spelling, [spelling](bool on) { spelling->setOn(on); });
 
     QMenu* languages = menu->addMenu(QStringLiteral("Spelling dictionary"));
     languages->setObjectName(QStringLiteral("spellingDictionaries"));
     auto* group = new QActionGroup(languages);
-    for (const dictionaries::Installed& one : m_spelling->installed()) {
+    for (const dictionaries::Installed& one : spelling->installed()) {
         QAction* choice = languages->addAction(dictionaries::displayName(one.name));
         choice->setCheckable(true);
-        choice->setChecked(one.name == m_spelling->language());
+        choice->setChecked(one.name == spelling->language());
         group->addAction(choice);
-        connect(choice, &QAction::triggered, m_spelling,
-                [this, name = one.name] { m_spelling->setLanguage(name); });
+        connect(choice, &QAction::triggered, spelling,
+                [spelling, name = one.name] { spelling->setLanguage(name); });
     }
-    languages->setEnabled(!m_spelling->installed().isEmpty());
+    languages->setEnabled(!spelling->installed().isEmpty());
 }

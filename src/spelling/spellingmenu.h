@@ -31,6 +31,10 @@ public:
     // The menu on screen, if any; for the tests.
     QMenu* shown() const { return m_shown; }
 
+    // Spelling on or off and the choice of dictionary, at the end of a menu; or that no
+    // dictionary is installed.
+    static void addSpellingEntries(QMenu* menu, Spelling* spelling);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,7 +43,6 @@ private:
     void open(int position, QPoint where, bool selectWord);
     void show(QPoint where, int start, int end, const QString& word, const QStringList& found,
               bool selectWord);
-    void addSpellingEntries(QMenu* menu);
     QPoint belowCaret() const;
 
     QPlainTextEdit* m_box;

@@ -11,9 +11,9 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
     atspi_client.py PID misspelt [WORD...]    the typing box marks exactly these words, in this
                                               order, as spelling mistakes (invalid:spelling)
-    atspi_client.py PID menu FIRST            a menu shows with FIRST as its first item, and
-                                              the keyboard on it
-    atspi_client.py PID choose ITEM           Press on the item of the menu that shows
+    atspi_client.py PID menu FIRST KEY...     the keys (xdotool names) open a menu with FIRST as
+                                              its first item, and the keyboard on it
+    atspi_client.py PID choose ITEM KEY...    the keys open a menu; Down to ITEM, and Return
     atspi_client.py PID text TEXT             the typing box holds exactly TEXT
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in, on "Close
@@ -21,6 +21,7 @@ without saving" in the question that follows). A fault is printed to standard er
 expected and what was found, and the client exits 1. Every wait polls with a deadline.
 """
 
+import subprocess
 import sys
 import time
 import warnings
@@ -401,44 +402,73 @@ def misspelt_words(box):
     return words
 
 
-def shown_menu(app):
-    for window in windows(app):
-        if showing(window) and role(window) in {"menu", "popup menu", "window"}:
-            items = by_role(window, "menu item") + by_role(window, "check menu item")
-            if items or role(window) != "window":
-                return window
-        for menu in by_role(window, "popup menu") + by_role(window, "menu"):
-            if showing(menu):
-                return menu
-    return None
+MENU_ROLES = {"menu", "popup menu"}
+
+
+def open_menu(keys):
+    """Presses the keys that open a menu and returns the menu. A menu that pops up is no child of
+    the application in the tree: a screen reader hears of it as its item takes the focus, and so
+    does this."""
+    focused = []
+
+    def heard(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append(event.source)
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+    def menu_now():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        for item in reversed(focused):
+            parent = item.get_parent()
+            if parent is not None and role(parent) in MENU_ROLES:
+                return parent
+        return [role(item) for item in focused]
+
+    menu = poll("a menu item to take the focus", menu_now,
+                lambda seen: not isinstance(seen, list))
+    listener.deregister("object:state-changed:focused")
+    return menu
 
 
 def menu_items(menu):
-    items = [child for child in (menu.get_child_at_index(i) for i in range(menu.get_child_count()))
-             if child is not None and role(child) != "separator"]
-    return items
+    return [child for child in (menu.get_child_at_index(i) for i in range(menu.get_child_count()))
+            if child is not None and role(child) != "separator"]
 
 
-def check_menu(app, first):
-    menu = poll("a menu", lambda: shown_menu(app), lambda seen: seen is not None)
+def check_menu(menu, first):
     items = poll("the menu's items", lambda: [item.get_name() for item in menu_items(menu)],
                  lambda names: len(names) > 0)
     expect("the menu's first item", items[0], first)
-    expect("the menu's role", role(menu), "menu")
     poll(f"the keyboard on {first!r}",
          lambda: [item.get_name() for item in menu_items(menu)
-                  if has_state(item, Atspi.StateType.SELECTED)
-                  or has_state(item, Atspi.StateType.FOCUSED)],
-         lambda focused: focused == [first])
+                  if has_state(item, Atspi.StateType.FOCUSED)],
+         lambda names: names == [first])
 
 
-def choose(app, wanted):
-    menu = poll("a menu", lambda: shown_menu(app), lambda seen: seen is not None)
-    items = {item.get_name(): item for item in menu_items(menu)}
-    if wanted not in items:
-        raise Fault(f"the menu has no item {wanted!r}, only {sorted(items)}")
-    press_unanswered(items[wanted])
-    poll("the menu to close", lambda: shown_menu(app), lambda seen: seen is None)
+def choose(menu, wanted):
+    """Down to the item, as the focus tells, and Return, as a screen reader's user does."""
+    names = [item.get_name() for item in menu_items(menu)]
+    if wanted not in names:
+        raise Fault(f"the menu has no item {wanted!r}, only {names}")
+
+    def focused():
+        return [item.get_name() for item in menu_items(menu)
+                if has_state(item, Atspi.StateType.FOCUSED)]
+
+    for _ in names:
+        if focused() == [wanted]:
+            break
+        before = focused()
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        poll("the focus to move down the menu", focused, lambda now: now != before)
+    expect("the focused item", focused(), [wanted])
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    poll("the menu to close", lambda: showing(menu), lambda shown: not shown)
 
 
 def run(argv):
@@ -468,12 +498,12 @@ def run(argv):
              lambda words: words == args, limit=20.0)
         return 0
     elif command == "menu":
-        log(f"a menu opens with {args[0]!r} first")
-        check_menu(app, args[0])
+        log(f"{' '.join(args[1:])} opens a menu with {args[0]!r} first")
+        check_menu(open_menu(args[1:]), args[0])
         return 0
     elif command == "choose":
-        log(f"Press on {args[0]!r} in the menu")
-        choose(app, args[0])
+        log(f"{' '.join(args[1:])} opens a menu; Down to {args[0]!r} and Return")
+        choose(open_menu(args[1:]), args[0])
         return 0
     elif command == "text":
         box = typing_box(frame)

@@ -28,8 +28,7 @@ screenshot marked
 
 log "the Menu key on \"recieve\" offers \"receive\" first, and choosing it fixes the word"
 key Home Right Right Right Right
-key Menu
-client menu receive
+client menu receive Menu
 screenshot menu
 key Return
 client text "I receive teh leter"
@@ -37,9 +36,7 @@ client misspelt teh leter
 
 log "Shift+F10 on \"leter\", then \"Add to dictionary\", takes its mark away"
 key End
-key shift+F10
-client menu leer
-client choose "Add to dictionary"
+client choose "Add to dictionary" shift+F10
 client misspelt teh
 dictionary="$XDG_DATA_HOME/brellin/dictionary.txt"
 expect_eq "the personal dictionary" "$(cat "$dictionary")" "leter"

@@ -5,6 +5,7 @@
 // another dictionary, none installed; and that none of it touches the writing.
 #include "spelling/spellhighlighter.h"
 #include "spelling/spelling.h"
+#include "spelling/spellingcontrol.h"
 
 #include "common/files.h"
 
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void shiftF10OpensTheMenu();
     void anotherDictionaryCanBeChosen();
     void withNoDictionaryNothingChanges();
+    void theStatusLineControlSaysWhereSpellingStands();
     void personalDictionaryProblemsWarnOnce();
     void longTextIsCheckedInSlicesScreenFirst();
 
@@ -186,7 +188,7 @@ void tst_Spelling::menuOffersSuggestionsThenItsUsualEntries()
     QVERIFY(!entries.filter(QStringLiteral("Select All")).isEmpty());
     QCOMPARE(entries.last(), QStringLiteral("Spelling dictionary"));
     // The keyboard is on the first suggestion, which a screen reader reads first.
-    QCOMPARE(pad.shownMenu()->activeAction(), pad.entry(QStringLiteral("receive")));
+    QTRY_COMPARE(pad.shownMenu()->activeAction(), pad.entry(QStringLiteral("receive")));
     QTest::keyClick(pad.shownMenu(), Qt::Key_Escape);
     QTRY_VERIFY(!pad.shownMenu());
 
@@ -366,6 +368,27 @@ void tst_Spelling::withNoDictionaryNothingChanges()
     QVERIFY(said && !said->isEnabled());
     QTest::keyClick(pad.shownMenu(), Qt::Key_Escape);
     QCOMPARE(pad.box.toPlainText(), typed);
+}
+
+void tst_Spelling::theStatusLineControlSaysWhereSpellingStands()
+{
+    Pad pad(m_dir->path());
+    SpellingControl control(&pad.spelling);
+    QCOMPARE(control.focusPolicy(), Qt::NoFocus);
+    QTRY_COMPARE(control.text(), QStringLiteral("Spelling: English (United Kingdom)"));
+    pad.spelling.toggle();
+    QCOMPARE(control.text(), QStringLiteral("Spelling off"));
+    // Its menu turns it on again.
+    Q_EMIT control.menu()->aboutToShow();
+    QAction* onOff = control.menu()->findChild<QAction*>(QStringLiteral("checkSpelling"));
+    QVERIFY(onOff && !onOff->isChecked());
+    onOff->trigger();
+    QVERIFY(pad.spelling.isOn());
+    QCOMPARE(control.text(), QStringLiteral("Spelling: English (United Kingdom)"));
+
+    Pad none(m_dir->path(), {m_dir->filePath(QStringLiteral("none"))});
+    SpellingControl says(&none.spelling);
+    QTRY_COMPARE(says.text(), QStringLiteral("No spelling dictionary installed"));
 }
 
 void tst_Spelling::personalDictionaryProblemsWarnOnce()
