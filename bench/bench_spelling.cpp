@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -42,30 +43,51 @@ double msSince(const QElapsedTimer& clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// One keystroke, as the box gets it from the window system, and what the event loop does
-// right after it.
-double typeKey(QPlainTextEdit& box, QChar c)
+// The GUI thread's own processor time: on a busy machine the wall time also holds the time the
+// thread waited for a processor, which no checking causes.
+double threadMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The longest of some stops, by the wall clock and by the thread's own processor time.
+struct Longest
+{
+    double wall = 0;
+    double cpu = 0;
+    void add(double wallMs, double cpuMs)
+    {
+        wall = std::max(wall, wallMs);
+        cpu = std::max(cpu, cpuMs);
+    }
+};
+
+// Times one stop of the GUI thread.
+template <typename F> void timed(Longest& longest, F&& stop)
 {
     QElapsedTimer clock;
     clock.start();
+    const double cpu = threadMs();
+    stop();
+    longest.add(msSince(clock), threadMs() - cpu);
+}
+
+// One keystroke, as the box gets it from the window system.
+void typeKey(QPlainTextEdit& box, QChar c)
+{
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
     QCoreApplication::sendEvent(&box, &press);
     QCoreApplication::sendEvent(&box, &release);
-    return msSince(clock);
 }
 
-// Runs the event loop one pass at a time until the check is done; the longest pass.
-double settle(const Spelling& spelling)
+// Runs the event loop one pass at a time until the check is done.
+void settle(const Spelling& spelling, Longest& longest)
 {
-    double longest = 0;
-    while (spelling.state() != Spelling::State::Ready || !spelling.highlighter()->isSettled()) {
-        QElapsedTimer clock;
-        clock.start();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, msSince(clock));
-    }
-    return longest;
+    while (spelling.state() != Spelling::State::Ready || !spelling.highlighter()->isSettled())
+        timed(longest, [] { QCoreApplication::processEvents(); });
 }
 
 // 200 keystrokes at random places of 1 MB of text, the same places with spelling on and off.
@@ -79,45 +101,53 @@ void BM_SpellingWhileTyping(benchmark::State& state)
     QTemporaryDir dir;
     QPlainTextEdit box;
     box.resize(600, 400);
-    box.setPlainText(textOf(1000 * 1000, state.range(0)));
     box.show();
+    // As the program makes it: for the empty box, before the writing comes (a draft brought
+    // back, say).
     Spelling spelling(&box, dir.filePath(QStringLiteral("dictionary.txt")));
     spelling.setFolders({hunspell});
     spelling.start();
+    Longest load;
+    settle(spelling, load);
+    Longest brought;
+    timed(brought, [&] { box.setPlainText(textOf(1000 * 1000, state.range(0))); });
     QElapsedTimer whole;
     whole.start();
-    const double longestLoadSlice = settle(spelling);
+    Longest slices;
+    settle(spelling, slices);
     const double firstCheckMs = msSince(whole);
 
-    double longestOn = 0;
-    double longestOff = 0;
-    double longestSlice = 0;
+    Longest keysOn;
+    Longest keysOff;
     for (auto _ : state) {
         for (bool on : {false, true}) {
             // Turned on or off, the whole text is checked again, in slices.
             spelling.setOn(on);
-            longestSlice = std::max(longestSlice, settle(spelling));
+            settle(spelling, slices);
             QRandomGenerator random(20261214);
-            double longest = 0;
+            Longest keys;
             for (int key = 0; key < 200; ++key) {
                 QTextCursor cursor = box.textCursor();
                 cursor.setPosition(int(random.bounded(box.document()->characterCount() - 1)));
                 box.setTextCursor(cursor);
                 QCoreApplication::processEvents();
-                longest = std::max(longest, typeKey(box, key % 5 == 4 ? u' ' : u'x'));
-                QElapsedTimer after;
-                after.start();
-                QCoreApplication::processEvents();
-                longest = std::max(longest, msSince(after));
+                timed(keys, [&] { typeKey(box, key % 5 == 4 ? u' ' : u'x'); });
+                // Whatever the key left for the event loop.
+                timed(keys, [] { QCoreApplication::processEvents(); });
             }
-            (on ? longestOn : longestOff) = std::max(on ? longestOn : longestOff, longest);
-            state.SetIterationTime(longest / 1000);
+            (on ? keysOn : keysOff).add(keys.wall, keys.cpu);
+            state.SetIterationTime(keys.wall / 1000);
         }
     }
-    state.counters["longest_key_on_ms"] = longestOn;
-    state.counters["longest_key_off_ms"] = longestOff;
-    state.counters["longest_slice_ms"] = std::max(longestSlice, longestLoadSlice);
-    state.counters["first_check_ms"] = firstCheckMs;
+    state.counters["key_on_ms"] = keysOn.wall;
+    state.counters["key_on_cpu_ms"] = keysOn.cpu;
+    state.counters["key_off_ms"] = keysOff.wall;
+    state.counters["key_off_cpu_ms"] = keysOff.cpu;
+    state.counters["slice_ms"] = slices.wall;
+    state.counters["slice_cpu_ms"] = slices.cpu;
+    state.counters["load_stop_ms"] = load.wall;
+    state.counters["whole_check_ms"] = firstCheckMs;
+    state.counters["draft_back_ms"] = brought.wall;
 }
 BENCHMARK(BM_SpellingWhileTyping)
     ->Arg(60)

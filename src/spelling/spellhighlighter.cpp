@@ -84,19 +84,29 @@ void SpellHighlighter::highlightBlock(const QString& text)
     if (m_active && m_speller->hasDictionary() && !m_walking && !typedIn &&
         m_budget < text.size()) {
         // Left for the slices; until then it shows no underline.
-        setCurrentBlockUserData(new Checked(-1));
+        markChecked(-1);
         if (block.blockNumber() < m_nextBlock)
             m_staleBehind = true;
-        m_walker->start();
+        if (!m_walker->isActive())
+            m_walker->start();
         return;
     }
     m_budget -= text.size();
-    setCurrentBlockUserData(new Checked(m_generation));
+    markChecked(m_generation);
     if (!m_active)
         return;
     const QTextCharFormat format = misspeltFormat();
     for (const Speller::Range& word : m_speller->misspelt(text))
         setFormat(int(word.start), int(word.end - word.start), format);
+}
+
+void SpellHighlighter::markChecked(int generation)
+{
+    // Kept from one check to the next: a large text has a great many paragraphs.
+    if (auto* data = static_cast<Checked*>(currentBlockUserData()))
+        data->generation = generation;
+    else
+        setCurrentBlockUserData(new Checked(generation));
 }
 
 bool SpellHighlighter::isCurrent(const QTextBlock& block) const

@@ -45,6 +45,7 @@ protected:
 private:
     void changeStarting(int position, int removed, int added);
     void walk();
+    void markChecked(int generation);
     bool isCurrent(const QTextBlock& block) const;
     void checkIfStale(const QTextBlock& block);
 
