@@ -180,11 +180,17 @@ void tst_Speller::findsInstalledDictionaries()
     // The user's own comes before the system's.
     QCOMPARE(found.at(1).affPath, own.filePath(QStringLiteral("en_GB.aff")));
 
-    // Debian's folder is looked in whatever $XDG_DATA_DIRS says, after the user's own.
+    // The user's own first, and Debian's folder whatever $XDG_DATA_DIRS says.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(own.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
     const QStringList folders = dictionaries::folders();
-    QVERIFY(folders.contains(QStringLiteral("/usr/share/hunspell")));
-    QVERIFY(folders.indexOf(QDir::cleanPath(qEnvironmentVariable("XDG_DATA_HOME") +
-                                            QStringLiteral("/hunspell"))) == 0);
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    QCOMPARE(folders.value(0), own.filePath(QStringLiteral("hunspell")));
+    QVERIFY(folders.contains(system.filePath(QStringLiteral("hunspell"))));
+    QCOMPARE(folders.last(), QStringLiteral("/usr/share/hunspell"));
 }
 
 void tst_Speller::chooses_data()
@@ -206,6 +212,9 @@ void tst_Speller::chooses_data()
         << many << QStringLiteral("nl_NL") << QStringLiteral("de_DE") << QStringLiteral("en_GB");
     QTest::newRow("no British English: the system's language")
         << noBritish << QString() << QStringLiteral("fr_FR") << QStringLiteral("fr_FR");
+    QTest::newRow("no British English: the system's own country before another's")
+        << QStringList{QStringLiteral("en_AU"), QStringLiteral("en_US")} << QString()
+        << QStringLiteral("en_US") << QStringLiteral("en_US");
     QTest::newRow("no British English: the system's language in another country")
         << noBritish << QString() << QStringLiteral("en_IE") << QStringLiteral("en_US");
     QTest::newRow("neither: the first installed")
