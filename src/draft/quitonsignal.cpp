@@ -3,6 +3,7 @@
 #include "draft/quitonsignal.h"
 
 #include "common/errorline.h"
+#include "common/systemreason.h"
 
 #include <QSocketNotifier>
 
@@ -34,7 +35,7 @@ void QuitOnSignal::catchSignals()
     if (wakeFds[0] >= 0)
         return;
     if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        printErrorLine(QStringLiteral("cannot watch for signals: %1").arg(qt_error_string(errno)));
+        printErrorLine(QStringLiteral("cannot watch for signals: %1").arg(systemReason(errno)));
         return;
     }
     struct sigaction action = {};

@@ -13,7 +13,7 @@ KIND_SHARE = 0.05     # every kind file gives at least this share of its list
 PART_SHARE = 0.15     # nouns, verbs and adjectives each make at least this share of other words
 TITLE_SHARE = 0.25    # first words hold at least this share of titles, and of sentences
 WORD_SHARE = 0.01     # no word but the common ones below stands in more of a list's entries
-NAMED_SHARE = 0.03    # nor a word that names a form or an age in more than this
+NAMED_SHARE = 0.03    # nor a word that names a form or an age, or sets a task, in more than this
 
 # Words too common to count towards WORD_SHARE: any sentence needs them.
 COMMON = set('''
@@ -37,8 +37,9 @@ COMMON = set('''
     where how why
 '''.split())
 
-# Words that name a form of writing or the age of a main character. Subjects that ask for a
-# form, and entries about teenagers, need them often, so they have a cap of their own.
+# Words that name a form of writing or the age of a main character, and the words that set a
+# task ("Write ...", "Imagine ..."). Subjects that ask for a form or begin with a command, and
+# entries about teenagers, need them often, so they have a cap of their own.
 NAMED = set(fold(w) for w in '''
     poem poetry verse rhyme haiku limerick sonnet acrostic kenning cinquain ballad ode riddle
     rap lullaby elegy chant couplet tanka calligram
@@ -47,6 +48,7 @@ NAMED = set(fold(w) for w in '''
     instructions leaflet advert blog
     teenage teenager teen year old age aged eleven twelve thirteen fourteen fifteen sixteen
     seventeen
+    write imagine describe tell invent explain
 '''.split())
 
 
@@ -147,7 +149,7 @@ def check():
         forms = {}
         counts = spread(entries, forms)
         for label, group in (('word', [w for w in counts if w not in NAMED]),
-                             ('form or age word', [w for w in counts if w in NAMED])):
+                             ('form, age or task word', [w for w in counts if w in NAMED])):
             if group:
                 top = max(group, key=lambda w: (counts[w], w))
                 print(f'  most widespread {label}: "{"/".join(sorted(forms[top]))}" in '

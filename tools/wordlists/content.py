@@ -13,13 +13,14 @@ import re
 
 import kinds
 import names
+import tasks
 from lists import (DATA, HERE, KIND_LISTS, LISTS, TAGS, fold, is_sentence, read_lines, shipped,
                    source_entries, words)
 
 FAMILY_SHARE = 0.08   # first words that name a member of the family, at most
 FAITH_SHARE = 0.02    # entries of a list with one faith's words, at most
 TEEN_SHARE = 0.10     # first words, and subjects, whose main character is 11 to 17, at least
-WORLD_SHARE = 0.20    # historical entries set outside Britain and Ireland, at least
+WORLD_SHARE = 0.20    # historical subjects set outside Britain and Ireland, at least
 FORM_SHARE = 0.10     # subjects that ask for a named form or purpose, at least
 FORM_FEWEST = 10      # subjects for each named form, at least
 POEM_FORMS = 3        # named forms of poem among the subjects, at least
@@ -127,6 +128,68 @@ def deny_problems():
     return problems
 
 
+def real_people():
+    """The names of people.txt, each as the words it matches, capitals and all."""
+    people = []
+    with open(os.path.join(HERE, 'people.txt'), encoding='utf-8') as f:
+        for line in f:
+            line = line.split('#', 1)[0].strip()
+            if line:
+                people.append((line, tuple(names.tokens_as_written(line))))
+    return people
+
+
+def people_in(entry, people):
+    """The real people of people.txt that an entry names."""
+    ws = names.tokens_as_written(entry)
+    found = []
+    for line, phrase in people:
+        n = len(phrase)
+        if any(tuple(ws[i:i + n]) == phrase for i in range(len(ws) - n + 1)):
+            found.append(line)
+    return found
+
+
+def people_problems():
+    people = real_people()
+    problems = []
+    for title, _, filename, _ in LISTS:
+        for entry in shipped(filename):
+            for name in people_in(entry, people):
+                problems.append(f'{title}: "{entry}" names {name}, a real person of living '
+                                'memory (people.txt)')
+    print(f'real people: {len(people)} names of people.txt, none to be named')
+    return problems
+
+
+def task_problems():
+    """First words open, subjects carry the task; no entry asks for a pupil's private life;
+    a journal entry stays in a pupil's own past."""
+    problems = []
+    counts = collections.Counter()
+    register = set(names.registered())
+    for title, folder, _, _ in KIND_LISTS:
+        for e in source_entries(folder):
+            found = tasks.disclosure_faults(e.text) + tasks.real_people_faults(e.text)
+            if folder == 'firstwords':
+                found += tasks.first_words_faults(e.text)
+                if is_sentence(e.text):
+                    found += tasks.capitals_faults(e.text, register)
+            else:
+                found += tasks.subject_faults(e.text)
+            if e.kind == 'journal':
+                found += tasks.journal_faults(e.text)
+            for why in found:
+                counts[title] += 1
+                problems.append(f'{e.where}: "{e.text}" {why}')
+    print('first words that name a form, a date, a period, an age, a trade of one age, a '
+          'machine of today, space or a far-off place; subjects with an age tacked on or a '
+          'counted verse form; entries that ask for a private life, mean a real monarch, single '
+          'out a crush in the class or reach past a pupil\'s own: '
+          + ', '.join(f'{t} {counts[t]}' for t, _, _, _ in KIND_LISTS))
+    return problems
+
+
 def family_and_faith_problems():
     problems = []
     for title, _, filename, _ in LISTS:
@@ -173,6 +236,14 @@ def teen_and_world_problems(title, folder, entries):
             problems.append(f'{e.where}: "{e.text}" names a teenager but has no @teen tag '
                             '(tag it, or reword if the teenager is not the main character)')
 
+    # A historical first line fits any period and any place, so the place is the subject's to
+    # set: history beyond Britain and Ireland is counted among the subjects.
+    if folder != 'suggestions':
+        for e in entries:
+            if 'world' in e.tags:
+                problems.append(f'{e.where}: only a subject is set somewhere; first words fit '
+                                'any place (@world)')
+        return problems
     history = [e for e in entries if e.kind == 'historical']
     world = [e for e in history if 'world' in e.tags]
     print(f'  historical entries set outside Britain and Ireland (@world): '
@@ -254,6 +325,8 @@ def name_problems():
 
 def check():
     problems = deny_problems()
+    problems += people_problems()
+    problems += task_problems()
     problems += family_and_faith_problems()
     for title, folder, _, _ in KIND_LISTS:
         entries = source_entries(folder)

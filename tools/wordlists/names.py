@@ -46,6 +46,13 @@ def tokens(entry):
     return found
 
 
+def tokens_as_written(text):
+    """A text's words with their capitals, a possessive 's dropped, hyphens kept within a word
+    and full stops left out ("George W. Bush" is George, W, Bush)."""
+    return [re.sub(r"['\u2019][sS]$", '', t)
+            for t in re.findall(r"[^\W\d_]+(?:['\u2019-][^\W\d_]+)*", text)]
+
+
 def names_in(entry, register):
     """The registered names that an entry uses."""
     found = []

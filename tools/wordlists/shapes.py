@@ -9,6 +9,8 @@ from lists import fold, is_question, is_sentence, is_speech, opening, shipped, w
 
 SENTENCE_START = 0.20  # no first word begins more of the first-word sentences
 TITLE_START = 0.25     # nor more of the titles
+SUBJECT_START = 0.25   # nor more of the subjects: a question, a command, a name, a place...
+TITLE_WORDS = 2        # a title has at least this many words: one alone gives nothing to hold
 AND_TWIST = 0.25       # sentences of two clauses joined by ", and"
 SPEECH = 0.05          # first words that are speech or a question, at least
 OPENING = 0.005        # no three opening words are shared by more of a list's entries
@@ -56,6 +58,8 @@ def title_problems(titles, others, subjects):
         w = words(t)
         if len(w) == 1 and fold(w[0]) in other:
             problems.append(f'the title "{t}" is also an other word')
+        if len(opening(t, TITLE_WORDS) or '') == 0:
+            problems.append(f'the title "{t}" has fewer than {TITLE_WORDS} words')
     subject_words = [(s, content(s)) for s in subjects]
     for t in titles:
         tw = content(t)
@@ -97,9 +101,10 @@ def check():
     problems += opening_problems('first words', first)
 
     print(f'subjects: {len(subjects)} entries')
+    problems += start_problems('subjects', subjects, SUBJECT_START)
     starts = collections.Counter(first_word(e) for e in subjects)
-    word, count = most_common(starts)
-    print(f'  most begin with "{word}": {count}, {100 * count / len(subjects):.1f}%')
+    print('  they begin with ' + ', '.join(
+        f'"{w}" {100 * c / len(subjects):.1f}%' for w, c in starts.most_common(8)))
     problems += opening_problems('subjects', subjects)
 
     problems += title_problems(titles, others, subjects)
