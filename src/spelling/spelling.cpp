@@ -173,6 +173,7 @@ QString Spelling::setOn(bool on)
         if (on && m_state != State::NotStarted && !m_speller.hasDictionary())
             loadChosen();
         Q_EMIT changed();
+        Q_EMIT chosen();
     }
     return on ? stateText().replace(QStringLiteral("Spelling:"), QStringLiteral("Spelling on:"))
               : stateText();
@@ -186,6 +187,7 @@ QString Spelling::setLanguage(const QString& name)
         if (m_on && m_state != State::NotStarted)
             loadChosen();
         Q_EMIT changed();
+        Q_EMIT chosen();
     }
     return stateText();
 }

@@ -72,9 +72,11 @@ public:
     SpellHighlighter* highlighter() const { return m_highlighter; }
 
 Q_SIGNALS:
-    // On or off, the dictionary chosen, or the state changed: for the status line and the
-    // settings.
+    // On or off, the dictionary in use, or the state changed: for the status line.
     void changed();
+    // The writer turned spelling on or off, or chose a dictionary: for the settings. A
+    // dictionary taken by default is no choice, so that one installed later can still be.
+    void chosen();
     // At most once a run for the personal dictionary that cannot be read or written, and once
     // for a dictionary that cannot be loaded. A sentence that names the file and the reason.
     void warning(const QString& message);

@@ -102,6 +102,7 @@ private Q_SLOTS:
     void leavesTheWritingAlone();
     void menuOffersSuggestionsThenItsUsualEntries();
     void aSuggestionFixesTheWordAsOneUndoStep();
+    void aRightClickOffersTheWordUnderTheMouse();
     void addedWordsStayAcrossARestart();
     void ignoredWordsAreNotKept();
     void offMarksNothing();
@@ -214,6 +215,26 @@ void tst_Spelling::aSuggestionFixesTheWordAsOneUndoStep()
     QTRY_COMPARE(marked(pad.box), (QStringList{QStringLiteral("teh"), QStringLiteral("leter")}));
     pad.box.undo();
     QCOMPARE(pad.box.toPlainText(), typed);
+}
+
+void tst_Spelling::aRightClickOffersTheWordUnderTheMouse()
+{
+    Pad pad(m_dir->path());
+    QTest::keyClicks(&pad.box, typed);
+    QTRY_VERIFY(pad.settled());
+    pad.box.moveCursor(QTextCursor::Start);
+    // The middle of "teh", 10 to 13.
+    QTextCursor teh = pad.box.textCursor();
+    teh.setPosition(11);
+    const QPoint at = pad.box.cursorRect(teh).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, pad.box.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(pad.box.viewport(), &click);
+    QTRY_VERIFY(pad.shownMenu());
+    QCOMPARE(pad.entries().value(0), QStringLiteral("the"));
+    // The caret stays where it was.
+    QCOMPARE(pad.box.textCursor().position(), 0);
+    pad.entry(QStringLiteral("the"))->trigger();
+    QCOMPARE(pad.box.toPlainText(), QStringLiteral("I recieve the leter"));
 }
 
 void tst_Spelling::addedWordsStayAcrossARestart()
@@ -335,6 +356,8 @@ void tst_Spelling::anotherDictionaryCanBeChosen()
     QVERIFY(writeFile(own + QStringLiteral("/en_ZZ.dic"), "4\nI\nrecieve\nteh\nleter\n"));
 
     Pad pad(m_dir->path(), {own, hunspell});
+    // The dictionary taken by default is no choice of the writer's, to be remembered.
+    QSignalSpy chosen(&pad.spelling, &Spelling::chosen);
     QTest::keyClicks(&pad.box, typed);
     QTRY_COMPARE(marked(pad.box).size(), 3);
     QCOMPARE(pad.spelling.language(), QStringLiteral("en_GB"));
@@ -343,9 +366,9 @@ void tst_Spelling::anotherDictionaryCanBeChosen()
         names << one.name;
     QVERIFY(names.contains(QStringLiteral("en_ZZ")));
 
-    QSignalSpy changed(&pad.spelling, &Spelling::changed);
+    QCOMPARE(chosen.size(), 0);
     pad.spelling.setLanguage(QStringLiteral("en_ZZ"));
-    QVERIFY(!changed.isEmpty());
+    QCOMPARE(chosen.size(), 1);
     QTRY_VERIFY(pad.settled());
     QCOMPARE(marked(pad.box), QStringList());
     QCOMPARE(pad.spelling.language(), QStringLiteral("en_ZZ"));
