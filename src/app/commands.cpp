@@ -6,6 +6,7 @@
 #include "app/keylist.h"
 #include "common/announcer.h"
 #include "common/picturebutton.h"
+#include "status/statusline.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -20,11 +21,16 @@ void installCommands(QMainWindow* window, Features& features, std::span<const Co
                                                           QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
-        QObject::connect(action, &QAction::triggered, window, [&features, run = row.run] {
-            const QString said = run(features);
-            if (!said.isEmpty())
-                features.announcer->announce(said);
-        });
+        QObject::connect(action, &QAction::triggered, window,
+                         [&features, run = row.run, shows = row.showsSaid] {
+                             const QString said = run(features);
+                             if (said.isEmpty())
+                                 return;
+                             features.announcer->announce(said);
+                             // What a screen reader hears, a sighted writer sees.
+                             if (shows && features.status)
+                                 features.status->showAction(said);
+                         });
 
         const QString keys = keylist::keys(row).join(QStringLiteral(", "));
         for (const char* name : row.pictures) {

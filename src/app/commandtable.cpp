@@ -6,10 +6,14 @@
 #include "app/writeideas.h"
 #include "pad/writingpad.h"
 #include "spelling/spelling.h"
+#include "status/statusline.h"
+#include "status/textzoom.h"
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
 
 #include <QFileInfo>
+
+#include <chrono>
 
 namespace {
 
@@ -20,6 +24,7 @@ const Command commands[] = {
      .keys = "Ctrl+1",
      .words = "GO: first words or a title",
      .pictures = {"Imggopink"},
+     .showsSaid = false,
      .run =
          [](Features& f) {
              f.window->Imggopink_Click();
@@ -29,6 +34,7 @@ const Command commands[] = {
      .keys = "Ctrl+2",
      .words = "GO: three other words",
      .pictures = {"Imggolilac"},
+     .showsSaid = false,
      .run =
          [](Features& f) {
              f.window->Imggolilac_Click();
@@ -38,6 +44,7 @@ const Command commands[] = {
      .keys = "Ctrl+3",
      .words = "GO: a subject",
      .pictures = {"Imggoblue"},
+     .showsSaid = false,
      .run =
          [](Features& f) {
              f.window->Imggoblue_Click();
@@ -105,6 +112,41 @@ const Command commands[] = {
      .keys = "Shift+F7",
      .words = "Spelling on or off",
      .run = [](Features& f) { return f.spelling->toggle(); }},
+    {.name = "whereAmI",
+     .keys = "F8",
+     .words = "Where you are: the word count and the stopwatch's time",
+     .run =
+         [](Features& f) {
+             using namespace std::chrono;
+             const Stopwatch& watch = *f.stopwatch;
+             return f.status->whereYouAre(hours(watch.hrs()) + minutes(watch.mins()) +
+                                          seconds(watch.secs()));
+         }},
+    {.name = "textBigger",
+     .keys = "Ctrl++; Ctrl+=",
+     .words = "Bigger text in the typing box",
+     .more = "Ctrl and the mouse wheel in the typing box also make it bigger or smaller",
+     .run =
+         [](Features& f) {
+             f.zoom->bigger();
+             return f.zoom->said();
+         }},
+    {.name = "textSmaller",
+     .keys = "Ctrl+-",
+     .words = "Smaller text in the typing box",
+     .run =
+         [](Features& f) {
+             f.zoom->smaller();
+             return f.zoom->said();
+         }},
+    {.name = "textStandard",
+     .keys = "Ctrl+Alt+0",
+     .words = "Text in the typing box back to 12 points",
+     .run =
+         [](Features& f) {
+             f.zoom->toStandard();
+             return f.zoom->said();
+         }},
     {.name = "exit",
      .keys = "Ctrl+Q",
      .words = "EXIT",

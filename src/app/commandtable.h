@@ -29,6 +29,9 @@ struct Command
     // Its twin on the menu bar, by object name and caption; the ampersand marks the access key.
     const char* menuItem = nullptr;
     const char* menuCaption = nullptr;
+    // Whether what it gives to hear also shows in the status line for a few seconds: all but a
+    // GO's, whose new suggestion its box shows already.
+    bool showsSaid = true;
     // Runs the command; gives what a screen reader hears after it, or nothing.
     QString (*run)(Features&) = nullptr;
 };

@@ -6,8 +6,11 @@ class Announcer;
 class DraftKeeper;
 class MenuCommands;
 class Spelling;
+class Settings;
+class StatusLine;
 class Stopwatch;
 class Suggester;
+class TextZoom;
 class WayOut;
 class WritingPad;
 class writeideas;
@@ -24,6 +27,11 @@ struct Features
     DraftKeeper* draft = nullptr;
     WayOut* wayOut = nullptr;
     Spelling* spelling = nullptr;
+    // The status line below the board, the typing box's text size, and the settings that keep
+    // it for the next start.
+    StatusLine* status = nullptr;
+    TextZoom* zoom = nullptr;
+    Settings* settings = nullptr;
     // Says what a command did, for a screen reader, while the focus stays where it is.
     Announcer* announcer = nullptr;
 };

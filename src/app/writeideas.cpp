@@ -12,6 +12,7 @@
 #include "common/appinfo.h"
 #include "common/errorline.h"
 #include "common/picturebutton.h"
+#include "common/quietwarning.h"
 #include "common/screenreader.h"
 #include "common/windowslot.h"
 #include "draft/draftboxes.h"
@@ -19,6 +20,9 @@
 #include "help/menucommands.h"
 #include "pad/writingpad.h"
 #include "spelling/spelling.h"
+#include "status/settings.h"
+#include "status/statusline.h"
+#include "status/textzoom.h"
 #include "stopwatch/stopwatch.h"
 #include "suggest/suggester.h"
 
@@ -29,6 +33,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -52,9 +57,11 @@ writeideas::writeideas(QWidget* parent) : QMainWindow(parent)
     connectSession();
 
     // The design size and place, for whenever the window is not maximised: a client area of
-    // 900 x 573 under the menu bar, its left edge 21 pixels off the screen, 42 pixels down.
-    const int menuHeight = menuBar()->sizeHint().height();
-    setGeometry(-21, 42, 900, 573 + menuHeight);
+    // 900 x 573 between the menu bar and the status line, its left edge 21 pixels off the
+    // screen, 42 pixels down. The status line is as tall as the menu bar.
+    const int barHeight = menuBar()->sizeHint().height();
+    statusBar()->setFixedHeight(barHeight);
+    setGeometry(-21, 42, 900, 573 + 2 * barHeight);
 }
 
 writeideas::~writeideas() = default;
@@ -115,8 +122,12 @@ void writeideas::createFeatures()
     f.menu = new MenuCommands(txtfirstwds, this);
     f.draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
     f.wayOut = new WayOut(this, f.pad, f.draft);
-    f.announcer = new Announcer(this);
     f.spelling = new Spelling(Txttypewindow, PersonalDictionary::defaultPath(), this);
+    f.settings = new Settings(Settings::defaultPath(), this);
+    f.zoom = new TextZoom(Txttypewindow, f.settings);
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
+    // In the status line, so that a screen reader finds one status bar.
+    f.announcer = new Announcer(statusBar());
     connect(f.draft, &DraftKeeper::warning, this, &writeideas::showDraftWarning);
     connect(f.spelling, &Spelling::warning, this, &writeideas::showDraftWarning);
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
@@ -132,6 +143,23 @@ void writeideas::createFeatures()
     });
     connect(f.suggester, &Suggester::shownChanged, f.draft, &DraftKeeper::boardChanged);
     connect(f.stopwatch, &Stopwatch::scheduleChanged, f.draft, &DraftKeeper::boardChanged);
+    connect(f.settings, &Settings::warning, this, [this](const QString& message) {
+        printErrorLine(message);
+        m_features.announcer->announce(message);
+        showQuietWarning(this, message, QStringLiteral("settingsProblem"));
+    });
+}
+
+void writeideas::createStatusLine()
+{
+    // What the status line shows is made once the splash has handed over, so that the start
+    // does no more work for it than to make the empty bar.
+    Features& f = m_features;
+    f.status = new StatusLine(statusBar(), Txttypewindow);
+    connect(f.pad, &WritingPad::saved, f.status, &StatusLine::showSaved);
+    connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
+    connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
+    f.status->showTextSize(f.zoom->size());
 }
 
 void writeideas::connectSession()
@@ -178,8 +206,12 @@ void writeideas::showAfterSplash()
     // The keyboard goes to the writing: typed into a suggestion box, it would be wiped by the
     // next GO.
     Txttypewindow->setFocus();
+    createStatusLine();
     showForm(this, this, true);
-    // Once the window is up, so that the splash is never kept waiting on the disk.
+    // Once the window is up, so that the splash is never kept waiting on the disk; before it is
+    // painted, so that the writing shows at its own size from the first.
+    m_features.settings->load();
+    m_features.zoom->restore();
     m_features.draft->checkFolder();
     bringBackDraft();
     m_features.spelling->start();

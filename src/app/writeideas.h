@@ -62,6 +62,7 @@ protected:
 private:
     void createControls();
     void createFeatures();
+    void createStatusLine();
     void connectSession();
     void showsplash();
     void grabfirstword();

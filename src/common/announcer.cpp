@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStatusBar>
 
 namespace {
 
@@ -12,26 +13,34 @@ QAccessibleInterface* announcerAccessible(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    // A status bar: where screen readers look for messages that belong to no control.
-    if (qobject_cast<Announcer*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::StatusBar);
     // Its name is the message. A screen reader told that a notification has appeared reads its
     // role and name, and never asks whether it really shows.
     if (qobject_cast<Announcer*>(widget->parentWidget()))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (qobject_cast<Announcer*>(widget))
+        return new QAccessibleWidget(widget, qobject_cast<QStatusBar*>(widget->parentWidget())
+                                                 ? QAccessible::Notification
+                                                 // Where screen readers look for messages that
+                                                 // belong to no control.
+                                                 : QAccessible::StatusBar);
     return nullptr;
 }
 
 } // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window), m_notification(new QWidget(this))
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(announcerAccessible);
         return true;
     }();
     setObjectName(QStringLiteral("announcer"));
-    m_notification->setObjectName(QStringLiteral("announcerNotification"));
+    if (qobject_cast<QStatusBar*>(parent)) {
+        m_notification = this;
+    } else {
+        m_notification = new QWidget(this);
+        m_notification->setObjectName(QStringLiteral("announcerNotification"));
+    }
     hide();
 }
 

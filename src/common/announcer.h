@@ -6,15 +6,17 @@
 
 // Speaks a short message through the screen reader while the keyboard focus stays where it is.
 // The toolkit has no announcement of its own here; screen readers do read a notification as it
-// appears, so the announcer is an invisible status bar that holds an invisible notification and
-// tells them, for each message, that the notification has just appeared.
+// appears, so the announcer is an invisible notification in a status bar, and tells them, for
+// each message, that the notification has just appeared. Made in a window's status bar, it is a
+// notification there, so that a screen reader finds one status bar; made in any other widget, it
+// is an invisible status bar of its own that holds the notification.
 class Announcer : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The announcer belongs to the window; it never shows and takes no room there.
-    explicit Announcer(QWidget* window);
+    // The announcer never shows and takes no room.
+    explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
 

@@ -7,6 +7,7 @@
 #include "common/ui.h"
 
 #include "common/announcer.h"
+#include "status/textzoom.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -50,6 +51,11 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus_data()
     row("Ctrl+Q", "Txttypewindow", "EXIT, which asks");
     row("Ctrl+Shift+Del", "Txttypewindow", "ERASE");
     row("Ctrl+0", "Txthours", "ZERO TIMER");
+    row("F8", "txtkeyword", "where you are");
+    row("Ctrl++", "txtfirstwds", "bigger text");
+    row("Ctrl+=", "Txthours", "bigger text");
+    row("Ctrl+-", "Txttypewindow", "smaller text");
+    row("Ctrl+Alt+0", "txtsuggest", "text back to 12 points");
 }
 
 void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
@@ -81,6 +87,8 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
         main->Imgwatch_Click();
         main->Timer1_Timer();
     }
+    if (command == QLatin1String("text back to 12 points"))
+        named<TextZoom>(main, "zoom")->bigger();
 
     QTest::keySequence(QApplication::focusWidget(), keys);
 
@@ -99,6 +107,14 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
         QCOMPARE(ui.Txttypewindow->toPlainText(), QString());
     else if (command == QLatin1String("ZERO TIMER"))
         QVERIFY(!ui.stopwatch->isRunning() && ui.stopwatch->secs() == 0);
+    else if (command == QLatin1String("where you are"))
+        QCOMPARE(named<Announcer>(main, "announcer")->message(),
+                 QStringLiteral("2 words; 0 seconds on the stopwatch"));
+    else if (command.endsWith(QLatin1String("text")) || command.startsWith(QLatin1String("text")))
+        QCOMPARE(ui.Txttypewindow->font().pointSizeF(),
+                 command.startsWith(QLatin1String("bigger"))    ? 14.0
+                 : command.startsWith(QLatin1String("smaller")) ? 11.0
+                                                                : 12.0);
     if (command.startsWith(QLatin1String("TIMER"))) {
         QVERIFY(ui.stopwatch->isRunning());
         QTest::keySequence(QApplication::focusWidget(), keys);
@@ -144,7 +160,8 @@ void tst_Shortcuts::picturesNameTheirKeys()
 
 void tst_Shortcuts::eachCommandSaysWhatItDid_data()
 {
-    // What a screen reader hears after each command, whichever way it was given.
+    // What a screen reader hears after each command, whichever way it was given. The status line
+    // shows the same words, but for a GO's, whose box shows them already.
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("said");
     QTest::newRow("pink GO: the new first words in full")
@@ -190,9 +207,13 @@ void tst_Shortcuts::eachCommandSaysWhatItDid()
 
     QVERIFY_MODALS_ANSWERED(driver);
     QCOMPARE(announcer->message(), said);
+    auto* shown = named<QLabel>(main, "lastAction");
+    const bool go = QByteArrayView(QTest::currentDataTag()).contains("GO:");
+    QCOMPARE(shown->text(), go ? QString() : said);
     if (keys == QKeySequence(Qt::CTRL | Qt::Key_T)) {
         QTest::keySequence(ui.Txttypewindow, keys);
         QCOMPARE(announcer->message(), QStringLiteral("Timer stopped"));
+        QCOMPARE(shown->text(), QStringLiteral("Timer stopped"));
     }
 }
 

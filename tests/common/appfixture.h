@@ -30,11 +30,13 @@ public:
     }
 
     explicit AppFixture(const Lists& lists = defaultLists())
-        : m_previous(QDir::currentPath()), m_previousState(qgetenv("XDG_STATE_HOME"))
+        : m_previous(QDir::currentPath()), m_previousState(qgetenv("XDG_STATE_HOME")),
+          m_previousConfig(qgetenv("XDG_CONFIG_HOME"))
     {
-        // Drafts go into a state folder of the fixture's own: no start brings back a draft that
-        // an earlier test left.
+        // Drafts and settings go into folders of the fixture's own: no start brings back a draft
+        // or a text size that an earlier test left.
         qputenv("XDG_STATE_HOME", QFile::encodeName(m_state.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         for (const auto& [name, bytes] : lists) {
             QFile file(m_dir.filePath(name));
             if (file.open(QIODevice::WriteOnly))
@@ -47,6 +49,7 @@ public:
     {
         QDir::setCurrent(m_previous);
         qputenv("XDG_STATE_HOME", m_previousState);
+        qputenv("XDG_CONFIG_HOME", m_previousConfig);
         for (QWidget* window : QApplication::topLevelWidgets())
             window->hide();
         WindowSlot<frmSplash>::release();
@@ -58,6 +61,8 @@ public:
     QString path() const { return m_dir.path(); }
     // Where this start keeps its drafts.
     QString stateFolder() const { return m_state.filePath(QStringLiteral("brellin")); }
+    // Where this start keeps its settings: brellin.conf in it.
+    QString configFolder() const { return m_config.filePath(QStringLiteral("brellin")); }
 
     // The start-up: create the main window in its slot and load it, which opens the splash.
     writeideas* start()
@@ -79,6 +84,8 @@ public:
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_state;
+    QTemporaryDir m_config;
     QString m_previous;
     QByteArray m_previousState;
+    QByteArray m_previousConfig;
 };

@@ -25,6 +25,16 @@ QString boardOf(const QString& folder)
     return draftfile::boardPath(QDir(folder).filePath(QStringLiteral("draft-1.txt")));
 }
 
+// A program that kept a draft written to the Pompeii board, then ended as a crash would.
+void crashedWithABoard(const QString& folder)
+{
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, folder);
+    keeper.setBoard([] { return pompeii; });
+    type(box, QStringLiteral("Ash fell like snow."));
+    keeper.release();
+}
+
 } // namespace
 
 class tst_DraftBoard : public QObject
@@ -82,13 +92,7 @@ void tst_DraftBoard::readsOnlyWhatItWrote()
 void tst_DraftBoard::comesBackWithTheWriting()
 {
     const OwnHome home;
-    {
-        QPlainTextEdit box;
-        DraftKeeper keeper(&box, home.drafts());
-        keeper.setBoard([] { return pompeii; });
-        type(box, QStringLiteral("Ash fell like snow."));
-        keeper.release();
-    }
+    crashedWithABoard(home.drafts());
     QPlainTextEdit box;
     DraftKeeper next(&box, home.drafts());
     const auto back = next.recover();
@@ -146,13 +150,7 @@ void tst_DraftBoard::goesWithTheDraft()
 void tst_DraftBoard::aDamagedBoardCostsOnlyItself()
 {
     const OwnHome home;
-    {
-        QPlainTextEdit box;
-        DraftKeeper keeper(&box, home.drafts());
-        keeper.setBoard([] { return pompeii; });
-        type(box, QStringLiteral("Ash fell like snow."));
-        keeper.release();
-    }
+    crashedWithABoard(home.drafts());
     QFile board(boardOf(home.drafts()));
     QVERIFY(board.open(QIODevice::WriteOnly | QIODevice::Truncate));
     board.write("{\"firstWords\": ");

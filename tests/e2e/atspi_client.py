@@ -15,10 +15,13 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
                                               its first item, and the keyboard on it
     atspi_client.py PID choose ITEM KEY...    the keys open a menu; Down to ITEM, and Return
     atspi_client.py PID text TEXT             the typing box holds exactly TEXT
+    atspi_client.py PID status TEXT...        the status line shows each of these texts
+    atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
 
-The main and warning commands end with a Press on Exit (and, after the typing box was written in, on "Close
-without saving" in the question that follows). A fault is printed to standard error, naming what was
-expected and what was found, and the client exits 1. Every wait polls with a deadline.
+The main and warning commands end with a Press on Exit (and, after the typing box was written in,
+on "Close without saving" in the question that follows); the others leave the program running. A
+fault is printed to standard error, naming what was expected and what was found, and the client
+exits 1. Every wait polls with a deadline.
 """
 
 import subprocess
@@ -240,9 +243,38 @@ def check_tree(frame):
         if not has_state(box, Atspi.StateType.EDITABLE):
             raise Fault(f"the text box {name!r} is not editable")
 
-    labels = [label.get_name() for label in by_role(frame, "label") if showing(label)]
+    line = status_line(frame)
+    in_line = {label.get_name() for label in by_role(line, "label")}
+    labels = [label.get_name() for label in by_role(frame, "label")
+              if showing(label) and label.get_name() not in in_line]
     expect("the captions", sorted(labels), sorted(CAPTIONS))
+    expect("the notifications in the status line", len(by_role(line, "notification")), 1)
     return buttons, boxes
+
+
+def status_line(frame):
+    """The window's one status bar, which holds the announcer's notification too."""
+    bars = by_role(frame, "status bar")
+    expect("the status bars", len(bars), 1)
+    return bars[0]
+
+
+def check_status(frame, texts):
+    log(f"the status line shows {texts}")
+    line = status_line(frame)
+    poll(f"the status line to show {texts}",
+         lambda: [label.get_name() for label in by_role(line, "label") if showing(label)],
+         lambda shown: all(text in shown for text in texts))
+
+
+def check_text_size(frame, points):
+    log(f"the writing is {points} points large")
+    box = named(by_role(frame, "text"), "text boxes")["Your writing"]
+
+    def size():
+        attributes = Atspi.Text.get_text_attributes(box, 0)[0]
+        return attributes.get("size", "").removesuffix("pt")
+    poll(f"the typing box's text size to be {points}", size, lambda found: found == points)
 
 
 def check_stopwatch(app, frame):
@@ -509,6 +541,12 @@ def run(argv):
         box = typing_box(frame)
         poll(f"the typing box to hold {args[0]!r}", lambda: text_of(box),
              lambda text: text == args[0])
+        return 0
+    elif command == "status":
+        check_status(frame, args)
+        return 0
+    elif command == "textsize":
+        check_text_size(frame, args[0])
         return 0
     else:
         raise Fault(f"unknown command {command!r}")

@@ -74,14 +74,19 @@ killed() {
     APP_PID=""
 }
 
-# brought_back TEXT: after a start, the information box says the writing is back, and the typing
-# box holds TEXT exactly.
-brought_back() {
+# answer_brought_back: after a start, the information box says the writing is back; OK closes it.
+answer_brought_back() {
     open_main --no-focus
     wait_window brellin
     screenshot brought-back "$FOUND"
     key Return
     wait_until 3000 "the information box to close" window_gone brellin
+}
+
+# brought_back TEXT: after a start, the information box says the writing is back, and the typing
+# box holds TEXT exactly.
+brought_back() {
+    answer_brought_back
     focus_main
     # Read without a key that changes the box, so that the question on leaving comes only if the
     # writing came back as unsaved.
@@ -174,10 +179,7 @@ seconds=$(board_count seconds)
 ((minutes * 60 + seconds >= 5)) || fail "the board kept the count $hours:$minutes:$seconds"
 killed KILL
 start_as_user
-open_main --no-focus
-wait_window brellin
-key Return
-wait_until 3000 "the information box to close" window_gone brellin
+answer_brought_back
 # No click: the keyboard is in the typing box, at the end of the writing.
 type_text " Then silence."
 read_text Txttypewindow
@@ -209,10 +211,7 @@ typed_for=$(($(now_ms) - started))
 ((typed_for >= 11000)) || fail "the typing took only $typed_for ms"
 killed KILL
 start_as_user
-open_main --no-focus
-wait_window brellin
-key Return
-wait_until 3000 "the information box to close" window_gone brellin
+answer_brought_back
 focus_main
 read_text Txttypewindow
 [[ "$LONG" == "$BOX"* ]] || fail "the writing brought back is not what was typed: '$BOX'"

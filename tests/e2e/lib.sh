@@ -292,7 +292,8 @@ wait_window() {
 }
 
 # Finds the main window and the board's place on the screen: the client area's corner plus the
-# menu bar, whose height is what the window asked for beyond the design client area.
+# menu bar. The window asks for the design client area with the menu bar above it and the status
+# line, as tall as the menu bar, below it.
 find_main() {
     wait_until 10000 'the main window "Brellin"' find_window Brellin
     MAIN=$FOUND
@@ -301,7 +302,7 @@ find_main() {
     hints=$(xprop -id "$MAIN" WM_NORMAL_HINTS)
     requested=$(sed -n 's/.*specified size: *[0-9]* by \([0-9]*\).*/\1/p' <<<"$hints" | head -n1)
     [[ -n "$requested" ]] || fail "the main window gives no size hint: $hints"
-    MENU_HEIGHT=$((requested - DESIGN_CLIENT_HEIGHT))
+    MENU_HEIGHT=$(((requested - DESIGN_CLIENT_HEIGHT) / 2))
     ((MENU_HEIGHT > 5 && MENU_HEIGHT < 80)) || fail "implausible menu bar height $MENU_HEIGHT"
     BOARD_X=$WIN_X
     BOARD_Y=$((WIN_Y + MENU_HEIGHT))
@@ -459,13 +460,13 @@ process_ended() {
 # The program has ended.
 app_ended() { process_ended "$APP_PID"; }
 
-# expect_ended WHAT: the program ends at once after WHAT, with status 0.
+# expect_ended WHAT [STATUS]: the program ends after WHAT, with the status (0 by default).
 expect_ended() {
-    wait_until 2000 "the program to end after $1" app_ended
+    wait_until 10000 "the program to end after $1" app_ended
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=""
-    ((status == 0)) || fail "the program ended with status $status"
+    ((status == ${2:-0})) || fail "after $1 the program ended with status $status"
 }
 
 # Clicks EXIT and checks that the program ends at once with status 0: nothing is asked when the

@@ -10,24 +10,15 @@ write_list firstwords.txt "alpha"
 write_list otherwords.txt "beta"
 write_list suggestions.txt "gamma"
 
-# ends_with_143 WHAT: the program ends within the wait, with status 143.
-ends_with_143() {
-    wait_until 10000 "the program to end after $1" app_ended
-    local status=0
-    wait "$APP_PID" || status=$?
-    APP_PID=""
-    ((status == 143)) || fail "after $1 the program ended with status $status"
-}
-
 log "SIGTERM as soon as the splash is mapped"
 start_app
 kill -TERM "$APP_PID"
-ends_with_143 "SIGTERM at the splash"
+expect_ended "SIGTERM at the splash" 143
 
 log "SIGTERM before the splash can show"
 (cd "$WORK" && exec "$E2E_BRELLIN") >"$E2E_TMP/app.log" 2>&1 &
 APP_PID=$!
 kill -TERM "$APP_PID"
-ends_with_143 "SIGTERM at the start"
+expect_ended "SIGTERM at the start" 143
 [[ -z "$(xdotool search --name '^Brellin$' 2>/dev/null)" ]] || fail "a window outlived the program"
 pass

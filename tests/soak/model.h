@@ -13,12 +13,15 @@
 #include "draft/draftboard.h"
 #include "draft/draftfile.h"
 #include "help/helptext.h"
+#include "status/statusline.h"
+#include "status/wordcount.h"
 
 #include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>

@@ -294,6 +294,17 @@ public:
             return QStringLiteral("the typing box holds %1 where %2 was left")
                 .arg(shown(raw(ui.Txttypewindow)), shown(m.typed));
 
+        // The count kept as the writing changed, against the writing counted afresh.
+        static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const qsizetype words = wordcount::count(m.typed);
+        const QString expectedWords =
+            english.toString(qint64(words)) +
+            (words == 1 ? QStringLiteral(" word") : QStringLiteral(" words"));
+        if (const QString counted = named<StatusLine>(w, "status")->words();
+            counted != expectedWords)
+            return QStringLiteral("the status line counts %1 where the writing holds %2")
+                .arg(counted, expectedWords);
+
         if (raw(ui.txtfirstwds) != m.firstwds || raw(ui.txtkeyword) != m.keyword ||
             raw(ui.txtsuggest) != m.suggest)
             return QStringLiteral("a suggestion box changed by itself: %1 | %2 | %3")
@@ -645,8 +656,9 @@ private:
 };
 
 // Everything in the run folder outside the working folder, one line an entry: what the toolkit
-// itself may leave there (its own settings), the draft of the writing and its lock in the state
-// folder that the start-up was given, and nothing else.
+// itself may leave there (its own settings, in the home's config folder or in the config folder
+// that the start-up was given), the draft of the writing and its lock in the state folder that
+// the start-up was given, and nothing else.
 QStringList strayEntries(const QString& run, const QString& work)
 {
     static const QStringList allowed = {
@@ -668,8 +680,8 @@ QStringList strayEntries(const QString& run, const QString& work)
         if (path == work || path.startsWith(work + u'/'))
             continue;
         const QString name = QDir(run).relativeFilePath(path);
-        static const QRegularExpression draft(
-            QStringLiteral("^tmp/[^/]+(/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board))?)?$"));
+        static const QRegularExpression draft(QStringLiteral(
+            "^tmp/[^/]+(/QtProject\\.conf|/brellin(/draft-[0-9]+(\\.txt(\\.lock)?|\\.board))?)?$"));
         if (!allowed.contains(name) && !draft.match(name).hasMatch())
             stray << name;
     }
