@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling while a person types into a long text: how long a keystroke keeps the GUI thread with
 // spelling on and with it off, and how long each slice of a whole check (after the dictionary
-// loads, or spelling is turned on or off) keeps it.
+// loads, or spelling is turned on or off) keeps it. The dictionary's load runs on a worker: the
+// GUI thread's processor time while it waits for it is the event loop's, not the load's.
 #include "spelling/spellhighlighter.h"
 #include "spelling/spelling.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -83,11 +85,18 @@ void typeKey(QPlainTextEdit& box, QChar c)
     QCoreApplication::sendEvent(&box, &release);
 }
 
-// Runs the event loop one pass at a time until the check is done.
-void settle(const Spelling& spelling, Longest& longest)
+// Runs the check to its end, one slice at a time, each timed on its own: what the slice does,
+// not the painting that the event loop does after it.
+void settle(const Spelling& spelling, Longest& slices)
 {
-    while (spelling.state() != Spelling::State::Ready || !spelling.highlighter()->isSettled())
-        timed(longest, [] { QCoreApplication::processEvents(); });
+    auto* next = spelling.highlighter()->findChild<QTimer*>(QStringLiteral("spellingSlices"));
+    while (spelling.state() != Spelling::State::Ready || !spelling.highlighter()->isSettled()) {
+        if (next->isActive()) {
+            next->stop();
+            timed(slices, [next] { QMetaObject::invokeMethod(next, "timeout"); });
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 // 200 keystrokes at random places of 1 MB of text, the same places with spelling on and off.
@@ -107,10 +116,21 @@ void BM_SpellingWhileTyping(benchmark::State& state)
     Spelling spelling(&box, dir.filePath(QStringLiteral("dictionary.txt")));
     spelling.setFolders({hunspell});
     spelling.start();
-    Longest load;
-    settle(spelling, load);
+    while (spelling.state() != Spelling::State::Ready)
+        QCoreApplication::processEvents();
+    // The whole text set at once, as a draft brought back is, into this box and into one with
+    // no spelling.
+    const QString text = textOf(1000 * 1000, state.range(0));
     Longest brought;
-    timed(brought, [&] { box.setPlainText(textOf(1000 * 1000, state.range(0))); });
+    timed(brought, [&] { box.setPlainText(text); });
+    Longest broughtAlone;
+    {
+        QPlainTextEdit plain;
+        plain.resize(600, 400);
+        plain.show();
+        QCoreApplication::processEvents();
+        timed(broughtAlone, [&] { plain.setPlainText(text); });
+    }
     QElapsedTimer whole;
     whole.start();
     Longest slices;
@@ -145,9 +165,9 @@ void BM_SpellingWhileTyping(benchmark::State& state)
     state.counters["key_off_cpu_ms"] = keysOff.cpu;
     state.counters["slice_ms"] = slices.wall;
     state.counters["slice_cpu_ms"] = slices.cpu;
-    state.counters["load_stop_ms"] = load.wall;
     state.counters["whole_check_ms"] = firstCheckMs;
-    state.counters["draft_back_ms"] = brought.wall;
+    state.counters["text_set_cpu_ms"] = brought.cpu;
+    state.counters["text_set_alone_cpu_ms"] = broughtAlone.cpu;
 }
 BENCHMARK(BM_SpellingWhileTyping)
     ->Arg(60)

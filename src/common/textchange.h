@@ -5,10 +5,11 @@
 class QTextDocument;
 
 // Whether a change that a document reports changed its characters. A pass that only changes how
-// the text looks (the spelling's underline) runs as an edit of its own, and where Qt reports
-// one through QTextDocument::contentsChange it reports its range as removed and added again;
-// contentsChanged fires for it in any case. Whatever takes a change for new writing (the unsaved
-// mark, the draft, an answer that let the writing go) asks isTextChange() on contentsChange.
+// the text looks (the spelling's underline, a syntax highlighter's colours) is reported, where it
+// is reported through QTextDocument::contentsChange at all, as its range removed and added
+// again; a QSyntaxHighlighter's passes also fire contentsChanged, with no character changed.
+// Whatever takes a change for new writing (the unsaved mark, the draft, an answer that let the
+// writing go) asks isTextChange() on contentsChange, never listens to contentsChanged.
 namespace textchange {
 
 // Marks a look-only pass on the document for as long as it lives.

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -30,17 +32,16 @@ public:
 } // namespace
 
 SpellHighlighter::SpellHighlighter(QPlainTextEdit* box, Speller* speller)
-    : QSyntaxHighlighter(static_cast<QObject*>(box)), m_box(box), m_speller(speller),
-      m_walker(new QTimer(this))
+    : QObject(box), m_box(box), m_speller(speller), m_walker(new QTimer(this)),
+      m_format(misspeltFormat())
 {
     setObjectName(QStringLiteral("spellHighlighter"));
+    m_walker->setObjectName(QStringLiteral("spellingSlices"));
     m_walker->setSingleShot(true);
     m_walker->setInterval(0);
     connect(m_walker, &QTimer::timeout, this, &SpellHighlighter::walk);
-    // Before the highlighter's own reaction to the change, which it connects in setDocument().
-    connect(box->document(), &QTextDocument::contentsChange, this,
-            &SpellHighlighter::changeStarting);
-    setDocument(box->document());
+    connect(box->document(), &QTextDocument::contentsChange, this, &SpellHighlighter::changed);
+    walkSoon(box->document()->firstBlock());
 }
 
 QTextCharFormat SpellHighlighter::misspeltFormat()
@@ -72,41 +73,53 @@ bool SpellHighlighter::isSettled() const
     return !m_walker->isActive() && !m_walking;
 }
 
-void SpellHighlighter::changeStarting(int, int, int)
+void SpellHighlighter::changed(int position, int, int added)
 {
-    m_budget = changeBudget;
-}
-
-void SpellHighlighter::highlightBlock(const QString& text)
-{
-    const QTextBlock block = currentBlock();
-    const bool typedIn = m_box->textCursor().block() == block;
-    if (m_active && m_speller->hasDictionary() && !m_walking && !typedIn &&
-        m_budget < text.size()) {
-        // Left for the slices; until then it shows no underline.
-        markChecked(-1);
-        if (block.blockNumber() < m_nextBlock)
-            m_staleBehind = true;
-        if (!m_walker->isActive())
-            m_walker->start();
-        return;
+    // The first and the last paragraph of the change may hold text from before it, with its
+    // underline where the words were: those are checked at once, with the one being typed in
+    // and as many between as the budget allows. Those left are new, with no underline yet.
+    QTextDocument* doc = m_box->document();
+    const QTextBlock first = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(qMin(position + added, doc->characterCount() - 1));
+    qsizetype budget = changeBudget - first.length();
+    check(first);
+    if (last.isValid() && last != first) {
+        check(last);
+        budget -= last.length();
     }
-    m_budget -= text.size();
-    markChecked(m_generation);
-    if (!m_active)
-        return;
-    const QTextCharFormat format = misspeltFormat();
-    for (const Speller::Range& word : m_speller->misspelt(text))
-        setFormat(int(word.start), int(word.end - word.start), format);
+    QTextBlock block = first.next();
+    for (; block.isValid() && block != last && budget > 0; block = block.next()) {
+        check(block);
+        budget -= block.length();
+    }
+    if (block.isValid() && block != last)
+        walkSoon(block);
+    if (const QTextBlock typedIn = m_box->textCursor().block();
+        typedIn.isValid() && !isCurrent(typedIn))
+        check(typedIn);
 }
 
-void SpellHighlighter::markChecked(int generation)
+void SpellHighlighter::check(const QTextBlock& block)
 {
-    // Kept from one check to the next: a large text has a great many paragraphs.
-    if (auto* data = static_cast<Checked*>(currentBlockUserData()))
-        data->generation = generation;
-    else
-        setCurrentBlockUserData(new Checked(generation));
+    QList<QTextLayout::FormatRange> ranges;
+    if (m_active) {
+        for (const Speller::Range& word : m_speller->misspelt(block.text()))
+            ranges.append({int(word.start), int(word.end - word.start), m_format});
+    }
+    QTextLayout* layout = block.layout();
+    if (layout->formats() != ranges) {
+        layout->setFormats(ranges);
+        // Laid out and drawn again; the document's own text and formats are untouched. Qt 6.4
+        // reports no change for it; one that reported it would report a look alone.
+        const textchange::LookOnlyPass pass(m_box->document());
+        m_box->document()->markContentsDirty(block.position(), block.length());
+    }
+    if (auto* data = static_cast<Checked*>(block.userData())) {
+        data->generation = m_generation;
+    } else {
+        QTextBlock owner = block;
+        owner.setUserData(new Checked(m_generation));
+    }
 }
 
 bool SpellHighlighter::isCurrent(const QTextBlock& block) const
@@ -118,22 +131,26 @@ bool SpellHighlighter::isCurrent(const QTextBlock& block) const
 void SpellHighlighter::checkIfStale(const QTextBlock& block)
 {
     if (!isCurrent(block))
-        rehighlightBlock(block);
+        check(block);
+}
+
+void SpellHighlighter::walkSoon(const QTextBlock& from)
+{
+    if (from.blockNumber() < m_nextBlock)
+        m_staleBehind = true;
+    if (!m_walker->isActive())
+        m_walker->start();
 }
 
 void SpellHighlighter::walk()
 {
     QElapsedTimer clock;
     clock.start();
-    QTextDocument* doc = document();
-    // Nothing here changes a character; the draft and the unsaved mark must not think so.
-    textchange::LookOnlyPass pass(doc);
     m_walking = true;
     // The text on screen first, and the paragraph being typed.
     checkIfStale(m_box->textCursor().block());
-    const QTextBlock last =
-        m_box->cursorForPosition(QPoint(m_box->viewport()->width(), m_box->viewport()->height()))
-            .block();
+    const QWidget* view = m_box->viewport();
+    const QTextBlock last = m_box->cursorForPosition(QPoint(view->width(), view->height())).block();
     int onScreen = 0;
     for (QTextBlock block = m_box->cursorForPosition(QPoint(0, 0)).block();
          block.isValid() && onScreen < mostOnScreen; block = block.next(), ++onScreen) {
@@ -142,7 +159,7 @@ void SpellHighlighter::walk()
             break;
     }
     // Then the rest, from where the last slice stopped.
-    QTextBlock block = doc->findBlockByNumber(m_nextBlock);
+    QTextBlock block = m_box->document()->findBlockByNumber(m_nextBlock);
     while (block.isValid() && clock.elapsed() < sliceMs) {
         checkIfStale(block);
         block = block.next();
