@@ -20,6 +20,7 @@
 #include "help/menucommands.h"
 #include "pad/writingpad.h"
 #include "spelling/spelling.h"
+#include "spelling/spellingcontrol.h"
 #include "status/settings.h"
 #include "status/statusline.h"
 #include "status/textzoom.h"
@@ -160,6 +161,7 @@ void writeideas::createStatusLine()
     connect(f.pad, &WritingPad::writingChanged, f.status, &StatusLine::writingChanged);
     connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
     f.status->showTextSize(f.zoom->size());
+    f.status->addPart(new SpellingControl(f.spelling));
 }
 
 void writeideas::connectSession()
@@ -212,9 +214,23 @@ void writeideas::showAfterSplash()
     // painted, so that the writing shows at its own size from the first.
     m_features.settings->load();
     m_features.zoom->restore();
+    restoreSpelling();
     m_features.draft->checkFolder();
     bringBackDraft();
     m_features.spelling->start();
+}
+
+void writeideas::restoreSpelling()
+{
+    Settings* settings = m_features.settings;
+    Spelling* spelling = m_features.spelling;
+    const QVariant on = settings->value(QStringLiteral("spelling/on"));
+    spelling->restore(!on.isValid() || on.toString() != QStringLiteral("false"),
+                      settings->value(QStringLiteral("spelling/language")).toString());
+    connect(spelling, &Spelling::chosen, settings, [settings, spelling] {
+        settings->setValue(QStringLiteral("spelling/on"), spelling->isOn());
+        settings->setValue(QStringLiteral("spelling/language"), spelling->chosenLanguage());
+    });
 }
 
 void writeideas::bringBackDraft()

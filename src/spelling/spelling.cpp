@@ -42,7 +42,9 @@ void Spelling::restore(bool on, const QString& language)
 {
     m_on = on;
     m_language = language;
+    m_chosenLanguage = language;
     m_highlighter->setActive(on);
+    Q_EMIT changed();
 }
 
 void Spelling::start()
@@ -181,14 +183,20 @@ QString Spelling::setOn(bool on)
 
 QString Spelling::setLanguage(const QString& name)
 {
-    if (name != m_language && m_state != State::NoDictionary) {
+    if (m_state == State::NoDictionary)
+        return stateText();
+    // Picked even where it is the one taken by default: from now on it is the writer's.
+    const bool newChoice = name != m_chosenLanguage;
+    m_chosenLanguage = name;
+    if (name != m_language) {
         m_language = name;
         m_speller.setDictionary(nullptr);
         if (m_on && m_state != State::NotStarted)
             loadChosen();
         Q_EMIT changed();
-        Q_EMIT chosen();
     }
+    if (newChoice)
+        Q_EMIT chosen();
     return stateText();
 }
 

@@ -49,6 +49,8 @@ public:
     bool isOn() const { return m_on; }
     // The dictionary chosen ("en_GB"), and those installed.
     QString language() const { return m_language; }
+    // The dictionary the writer chose, or empty where none was: the one to remember.
+    QString chosenLanguage() const { return m_chosenLanguage; }
     const QList<dictionaries::Installed>& installed() const { return m_installed; }
     // A few words on where spelling stands, for the status line and the menu: "Spelling:
     // English (United Kingdom)", "Spelling off", "No spelling dictionary installed".
@@ -100,6 +102,7 @@ private:
     State m_state = State::NotStarted;
     bool m_on = true;
     QString m_language;
+    QString m_chosenLanguage;
     bool m_personalRead = false;
     bool m_warnedPersonal = false;
     bool m_warnedDictionary = false;

@@ -12,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
 class QTimer;
+class QWidget;
 class WordCounter;
 
 // The status line below the board: what the last command did, for a few seconds, on the left;
@@ -31,6 +32,8 @@ public:
     // Fills the bar; the box is the writing's.
     StatusLine(QStatusBar* bar, QPlainTextEdit* box);
 
+    // Another part, on the right after the others, such as the spelling's control.
+    void addPart(QWidget* part);
     // The same few words a screen reader hears after a command.
     void showAction(const QString& words);
     // The writing is safe in this file.
