@@ -15,7 +15,7 @@ SpellingControl::SpellingControl(Spelling* spelling, QWidget* parent)
     setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setAccessibleName(QStringLiteral("Spelling"));
+    // Its name is its text, so that a screen reader reads where spelling stands.
     setAccessibleDescription(QStringLiteral("Spelling on or off, and its dictionary (Shift+F7)"));
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("spellingControlMenu"));

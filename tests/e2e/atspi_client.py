@@ -15,7 +15,8 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
                                               its first item, and the keyboard on it
     atspi_client.py PID choose ITEM KEY...    the keys open a menu; Down to ITEM, and Return
     atspi_client.py PID text TEXT             the typing box holds exactly TEXT
-    atspi_client.py PID status TEXT...        the status line shows each of these texts
+    atspi_client.py PID status TEXT...        the status line shows each of these texts, in its
+                                              labels and its buttons
     atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in,
@@ -263,7 +264,8 @@ def check_status(frame, texts):
     log(f"the status line shows {texts}")
     line = status_line(frame)
     poll(f"the status line to show {texts}",
-         lambda: [label.get_name() for label in by_role(line, "label") if showing(label)],
+         lambda: [part.get_name() for part in descendants(line)
+                 if (role(part) == "label" or "button" in role(part)) and showing(part)],
          lambda shown: all(text in shown for text in texts))
 
 

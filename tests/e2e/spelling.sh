@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Spelling as a writer meets it, read through AT-SPI as a screen reader reads it: typed words
 # marked as spelling mistakes, the menu's suggestions, "Add to dictionary" kept across a restart,
-# and spelling turned off. Where the AT-SPI parts or the British English dictionary are missing
+# and spelling turned off, which the next start remembers. Where the AT-SPI parts or the British English dictionary are missing
 # it is skipped.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/atspi_lib.sh"
@@ -54,5 +54,16 @@ type_text " recieve"
 client misspelt
 key shift+F7
 client misspelt teh recieve
+client status "Spelling: English (United Kingdom)"
+
+log "spelling turned off stays off after a restart, and says so in the status line"
+key shift+F7
+client status "Spelling off"
+exit_discarding
+start_plain
+type_text "teh recieve"
+client status "Spelling off"
+client misspelt
+screenshot off
 exit_discarding
 pass

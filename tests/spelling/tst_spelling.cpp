@@ -9,6 +9,7 @@
 
 #include "common/files.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -37,15 +38,19 @@ QStringList marked(const QPlainTextEdit& box)
     return words;
 }
 
-// A typing box with spelling, as the program makes it, its personal dictionary in `folder`.
+// A typing box with spelling, as the program makes it, its personal dictionary in `folder`, and
+// the dictionary remembered from the last run where one is given.
 struct Pad
 {
-    explicit Pad(const QString& folder, const QStringList& dictionaryFolders = {hunspell})
+    explicit Pad(const QString& folder, const QStringList& dictionaryFolders = {hunspell},
+                 const QString& remembered = {})
         : spelling(&box, folder + QStringLiteral("/dictionary.txt"))
     {
         box.resize(400, 300);
         box.show();
         box.setFocus();
+        if (!remembered.isEmpty())
+            spelling.restore(true, remembered);
         spelling.setFolders(dictionaryFolders);
         spelling.start();
     }
@@ -367,11 +372,26 @@ void tst_Spelling::anotherDictionaryCanBeChosen()
     QVERIFY(names.contains(QStringLiteral("en_ZZ")));
 
     QCOMPARE(chosen.size(), 0);
+    QCOMPARE(pad.spelling.chosenLanguage(), QString());
     pad.spelling.setLanguage(QStringLiteral("en_ZZ"));
     QCOMPARE(chosen.size(), 1);
+    QCOMPARE(pad.spelling.chosenLanguage(), QStringLiteral("en_ZZ"));
     QTRY_VERIFY(pad.settled());
     QCOMPARE(marked(pad.box), QStringList());
     QCOMPARE(pad.spelling.language(), QStringLiteral("en_ZZ"));
+
+    // Remembered at the next start, it is the one loaded; one since removed gives way to the
+    // default and stays the writer's choice until another is made.
+    Pad next(m_dir->path(), {own, hunspell}, QStringLiteral("en_ZZ"));
+    QTest::keyClicks(&next.box, typed);
+    QTRY_VERIFY(next.settled());
+    QCOMPARE(next.spelling.language(), QStringLiteral("en_ZZ"));
+    QCOMPARE(marked(next.box), QStringList());
+    Pad gone(m_dir->path(), {hunspell}, QStringLiteral("en_ZZ"));
+    QTest::keyClicks(&gone.box, typed);
+    QTRY_COMPARE(marked(gone.box).size(), 3);
+    QCOMPARE(gone.spelling.language(), QStringLiteral("en_GB"));
+    QCOMPARE(gone.spelling.chosenLanguage(), QStringLiteral("en_ZZ"));
 }
 
 void tst_Spelling::withNoDictionaryNothingChanges()
@@ -401,6 +421,9 @@ void tst_Spelling::theStatusLineControlSaysWhereSpellingStands()
     QTRY_COMPARE(control.text(), QStringLiteral("Spelling: English (United Kingdom)"));
     pad.spelling.toggle();
     QCOMPARE(control.text(), QStringLiteral("Spelling off"));
+    // A screen reader reads where spelling stands, not a fixed name.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name),
+             QStringLiteral("Spelling off"));
     // Its menu turns it on again.
     Q_EMIT control.menu()->aboutToShow();
     QAction* onOff = control.menu()->findChild<QAction*>(QStringLiteral("checkSpelling"));
