@@ -87,13 +87,15 @@ void SpellHighlighter::changed(int position, int, int added)
         check(last);
         budget -= last.length();
     }
-    QTextBlock block = first.next();
-    for (; block.isValid() && block != last && budget > 0; block = block.next()) {
-        check(block);
-        budget -= block.length();
+    if (last.isValid() && last != first) {
+        QTextBlock block = first.next();
+        for (; block.isValid() && block != last && budget > 0; block = block.next()) {
+            check(block);
+            budget -= block.length();
+        }
+        if (block.isValid() && block != last)
+            walkSoon(block);
     }
-    if (block.isValid() && block != last)
-        walkSoon(block);
     if (const QTextBlock typedIn = m_box->textCursor().block();
         typedIn.isValid() && !isCurrent(typedIn))
         check(typedIn);

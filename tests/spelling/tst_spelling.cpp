@@ -472,6 +472,15 @@ void tst_Spelling::longTextIsCheckedInSlicesScreenFirst()
     QTRY_VERIFY(pad.settled());
     QCOMPARE(marked(pad.box).size(), 2000);
 
+    // A key typed in the middle checks its own paragraph there and then, and leaves nothing to
+    // walk through afterwards.
+    QTextCursor middle(pad.box.document()->findBlockByNumber(1000));
+    middle.movePosition(QTextCursor::EndOfBlock);
+    pad.box.setTextCursor(middle);
+    QTest::keyClicks(&pad.box, QStringLiteral(" wrnog"));
+    QVERIFY(pad.spelling.highlighter()->isSettled());
+    QCOMPARE(marked(pad.box).size(), 2001);
+
     // After a change of the accepted words the text on screen is checked first, at the end
     // where the caret is, long before the middle.
     pad.box.moveCursor(QTextCursor::End);
@@ -482,7 +491,7 @@ void tst_Spelling::longTextIsCheckedInSlicesScreenFirst()
     QVERIFY(doc->lastBlock().previous().layout()->formats().isEmpty());
     QVERIFY(!doc->findBlockByNumber(1500).layout()->formats().isEmpty());
     QTRY_VERIFY(pad.settled());
-    QCOMPARE(marked(pad.box), QStringList());
+    QCOMPARE(marked(pad.box), QStringList{QStringLiteral("wrnog")});
 }
 
 QTEST_MAIN(tst_Spelling)
