@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Brellin project
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Spelling while a person types into a long text: how long a keystroke keeps the GUI thread with
+// What British English costs once loaded, in time and resident memory; and spelling while a
+// person types into a long text: how long a keystroke keeps the GUI thread with
 // spelling on and with it off, and how long each slice of a whole check (after the dictionary
 // loads, or spelling is turned on or off) keeps it. The dictionary's load runs on a worker: the
 // GUI thread's processor time while it waits for it is the event loop's, not the load's.
@@ -17,9 +18,14 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <nuspell/dictionary.hxx>
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +81,41 @@ template <typename F> void timed(Longest& longest, F&& stop)
     stop();
     longest.add(msSince(clock), threadMs() - cpu);
 }
+
+// The process's resident memory, in megabytes.
+double residentMb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+// Loading en_GB as the program's worker does, straight through Nuspell: the program keeps the
+// last dictionary it loaded, which would make every load after the first free. The resident
+// memory it adds is measured after what each load freed is handed back to the system.
+void BM_LoadBritishEnglish(benchmark::State& state)
+{
+    const std::string aff = QString(hunspell + QStringLiteral("/en_GB.aff")).toStdString();
+    if (!QFile::exists(QString::fromStdString(aff))) {
+        state.SkipWithError("hunspell-en-gb is not installed");
+        return;
+    }
+    double grown = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const double before = residentMb();
+        {
+            nuspell::Dictionary dictionary;
+            dictionary.load_aff_dic(std::filesystem::path(aff));
+            grown = std::max(grown, residentMb() - before);
+            benchmark::DoNotOptimize(dictionary);
+        }
+    }
+    state.counters["resident_mb"] = grown;
+}
+BENCHMARK(BM_LoadBritishEnglish)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One keystroke, as the box gets it from the window system.
 void typeKey(QPlainTextEdit& box, QChar c)
