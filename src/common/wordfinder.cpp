@@ -16,7 +16,8 @@ enum class Kind {
     Mark,      // goes with the character before it
 };
 
-Kind kindOf(char32_t c)
+// Inlined into both scans: counting runs after every key, and a call a character doubles it.
+[[gnu::always_inline]] inline Kind kindOf(char32_t c)
 {
     // Most writing is mostly ASCII: no table for it.
     if (c < 0x80) {
@@ -141,9 +142,48 @@ bool WordFinder::next()
 
 qsizetype WordFinder::count(QStringView text)
 {
+    // The rule of next(), without the words' places: counting runs after every key.
     qsizetype words = 0;
-    WordFinder finder(text);
-    while (finder.next())
-        ++words;
+    // Where the scan stands: outside a word, inside one, or just after a joiner or a separator
+    // that only the next character decides about.
+    enum { Outside, Inside, AfterJoiner, AfterSeparator } state = Outside;
+    bool lastWasDigit = false;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        char32_t c = text[i].unicode();
+        ++i;
+        if (QChar::isHighSurrogate(c) && i < size && text[i].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), text[i].unicode());
+            ++i;
+        }
+        const Kind kind = kindOf(c);
+        switch (kind) {
+        case Kind::Letter:
+        case Kind::Digit: {
+            const bool digit = kind == Kind::Digit;
+            if (state == Outside || (state == AfterSeparator && !(lastWasDigit && digit)))
+                ++words;
+            state = Inside;
+            lastWasDigit = digit;
+            break;
+        }
+        case Kind::Unspaced:
+            ++words;
+            state = Outside;
+            break;
+        case Kind::Joiner:
+            state = state == Inside ? AfterJoiner : Outside;
+            break;
+        case Kind::Separator:
+            state = state == Inside && lastWasDigit ? AfterSeparator : Outside;
+            break;
+        case Kind::Mark:
+            // A mark after a joiner leaves it undecided; after a word it stays in the word.
+            break;
+        case Kind::Other:
+            state = Outside;
+            break;
+        }
+    }
     return words;
 }
