@@ -230,7 +230,10 @@ def check_tree(frame):
     for item in items:
         expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
 
-    buttons = named(by_role(frame, "push button"), "push buttons")
+    # The board's pictures; the status line's own button (the spelling's) is not one of them.
+    in_line = {node.get_name() for node in by_role(status_line(frame), "push button")}
+    buttons = named([node for node in by_role(frame, "push button")
+                     if node.get_name() not in in_line], "push buttons")
     expect("the push buttons", set(buttons), PICTURES)
     for name, button in buttons.items():
         expect(f"the actions of {name!r}", action_names(button), ["Press"])
