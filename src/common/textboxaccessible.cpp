@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -170,24 +171,25 @@ public:
     // Screen readers ask for this on web pages; the boxes scroll with their caret.
     void scrollToSubstring(int, int) override {}
 
-    // A plain-text box has one look throughout: one run of the box's font.
+    // A plain-text box has one look throughout, one run of the box's font, but for the words
+    // that the spelling underlines, which are runs of their own that say so.
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = -1;
         offset = resolved(offset);
         if (!isOffset(offset))
             return {};
-        *startOffset = 0;
-        *endOffset = characterCount();
+        const bool misspelt = spellingRun(offset, startOffset, endOffset);
         const QFont font = box()->font();
         QString family = font.family();
         for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'})
             family.replace(special, QString(u'\\') + special);
-        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;")
+        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;%5")
             .arg(family)
             .arg(font.pointSize())
             .arg(font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
-            .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+            .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
+            .arg(misspelt ? QStringLiteral("invalid:spelling;") : QString());
     }
 
     // The editable text interface.
@@ -228,6 +230,46 @@ private:
         if (offset == -1)
             return characterCount();
         return offset;
+    }
+
+    // The run of the text around an offset: a word that the spelling underlines (true), or the
+    // text between two such words (false). The underline is the layout's, as it is drawn.
+    bool spellingRun(int offset, int* start, int* end) const
+    {
+        *start = 0;
+        *end = characterCount();
+        const QTextBlock here = document()->findBlock(offset);
+        bool before = false;
+        bool after = false;
+        for (QTextBlock block = here; block.isValid() && !before; block = block.previous()) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)
+                    continue;
+                const int from = block.position() + range.start;
+                const int to = from + range.length;
+                if (from <= offset && offset < to) {
+                    *start = from;
+                    *end = to;
+                    return true;
+                }
+                if (to <= offset && to >= *start) {
+                    *start = to;
+                    before = true;
+                } else if (block == here && from > offset && from <= *end) {
+                    *end = from;
+                    after = true;
+                }
+            }
+        }
+        for (QTextBlock block = here.next(); block.isValid() && !after; block = block.next()) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+                    *end = qMin(*end, block.position() + range.start);
+                    after = true;
+                }
+            }
+        }
+        return false;
     }
 
     QTextCursor cursorFor(int start, int end) const
