@@ -9,7 +9,7 @@ JOBS      ?= $(shell nproc)
 
 # Debian packages that building, running and testing need.
 BUILD_PACKAGES = cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev \
-                 libbenchmark-dev fonts-liberation2
+                 libbenchmark-dev fonts-liberation2 libnuspell-dev hunspell-en-gb
 TEST_PACKAGES  = xvfb xauth xdotool xclip openbox x11-utils imagemagick desktop-file-utils \
                  appstream dpkg-dev file groff-base dbus-daemon at-spi2-core python3-gi \
                  gir1.2-atspi-2.0 orca hunspell hunspell-en-gb python3 lintian reuse clang-format \

@@ -6,6 +6,7 @@
 #include "app/piececommands.h"
 #include "app/writeideas.h"
 #include "pad/writingpad.h"
+#include "spelling/spelling.h"
 #include "status/countdownalarm.h"
 #include "status/statusline.h"
 #include "status/textzoom.h"
@@ -143,6 +144,15 @@ const Command commands[] = {
      .keys = "Ctrl+K",
      .words = "Kind of prompt: first words and subjects from one kind of writing, or every kind",
      .run = [](Features& f) { return f.kinds->choose(); }},
+    {.name = "nextMisspelt",
+     .keys = "F7",
+     .words = "The next misspelt word in the typing box, with its suggestions",
+     .more = "the Menu key or Shift+F10 gives them for the word at the caret",
+     .run = [](Features& f) { return f.spelling->next(); }},
+    {.name = "spellingOnOff",
+     .keys = "Shift+F7",
+     .words = "Spelling on or off",
+     .run = [](Features& f) { return f.spelling->toggle(); }},
     {.name = "whereAmI",
      .keys = "F8",
      .words = "Where you are: the word count, the goal, the stopwatch's time and the countdown's",

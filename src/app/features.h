@@ -10,6 +10,7 @@ class MenuCommands;
 class Opener;
 class PieceBoards;
 class PiecePrinter;
+class Spelling;
 class Settings;
 class StatusLine;
 class Stopwatch;
@@ -35,6 +36,7 @@ struct Features
     Opener* opener = nullptr;
     PiecePrinter* printer = nullptr;
     PieceBoards* pieces = nullptr;
+    Spelling* spelling = nullptr;
     // The status line below the board, the typing box's text size, and the settings that keep
     // it for the next start.
     StatusLine* status = nullptr;

@@ -23,6 +23,8 @@
 #include "pad/opener.h"
 #include "pad/pieceprinter.h"
 #include "pad/writingpad.h"
+#include "spelling/spelling.h"
+#include "spelling/spellingcontrol.h"
 #include "status/settings.h"
 #include "status/statusline.h"
 #include "status/textzoom.h"
@@ -125,6 +127,7 @@ void writeideas::createFeatures()
     f.menu = new MenuCommands(txtfirstwds, this);
     f.draft = new DraftKeeper(Txttypewindow, draftfile::stateFolder(), this);
     f.wayOut = new WayOut(this, f.pad, f.draft);
+    f.spelling = new Spelling(Txttypewindow, PersonalDictionary::defaultPath(), this);
     f.settings = new Settings(Settings::defaultPath(), this);
     f.zoom = new TextZoom(Txttypewindow, f.settings);
     statusBar()->setObjectName(QStringLiteral("statusLine"));
@@ -135,6 +138,9 @@ void writeideas::createFeatures()
     });
     f.opener = new Opener(f.pad, this);
     f.printer = new PiecePrinter(this);
+    connect(f.spelling, &Spelling::warning, this, [this](const QString& message) {
+        warnQuietly(message, QStringLiteral("spellingProblem"));
+    });
     connect(f.pad, &WritingPad::saved, f.draft, &DraftKeeper::markSaved);
     connect(f.pad, &WritingPad::opened, f.draft, &DraftKeeper::markSaved);
     // A draft keeps what its writing answers too, and so does each saved piece: the prompts and
@@ -174,6 +180,7 @@ void writeideas::createStatusLine()
     connect(f.zoom, &TextZoom::sizeChanged, f.status, &StatusLine::showTextSize);
     f.status->showTextSize(f.zoom->size());
     writingaids::create(f, this);
+    f.status->addPart(new SpellingControl(f.spelling));
 }
 
 void writeideas::connectSession()
@@ -228,8 +235,23 @@ void writeideas::showAfterSplash()
     m_features.settings->load();
     m_features.zoom->restore();
     writingaids::restore(m_features);
+    restoreSpelling();
     m_features.draft->checkFolder();
     bringBackDraft();
+    m_features.spelling->start();
+}
+
+void writeideas::restoreSpelling()
+{
+    Settings* settings = m_features.settings;
+    Spelling* spelling = m_features.spelling;
+    const QVariant on = settings->value(QStringLiteral("spelling/on"));
+    spelling->restore(!on.isValid() || on.toString() != QStringLiteral("false"),
+                      settings->value(QStringLiteral("spelling/language")).toString());
+    connect(spelling, &Spelling::chosen, settings, [settings, spelling] {
+        settings->setValue(QStringLiteral("spelling/on"), spelling->isOn());
+        settings->setValue(QStringLiteral("spelling/language"), spelling->chosenLanguage());
+    });
 }
 
 void writeideas::bringBackDraft()

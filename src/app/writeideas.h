@@ -72,6 +72,8 @@ private:
     // and a draft left by a run that ended without saving comes back into the typing box.
     void showAfterSplash();
     void bringBackDraft();
+    // Spelling on or off and its dictionary as the writer last chose them, and kept when chosen.
+    void restoreSpelling();
     // A draft or a setting that cannot be kept: a line on standard error, spoken, and a box that
     // leaves the keyboard where it is.
     void warnQuietly(const QString& message, const QString& boxName);

@@ -135,17 +135,17 @@ QString TextAccessible::attributes(int offset, int* startOffset, int* endOffset)
     offset = resolved(offset);
     if (!isOffset(offset))
         return {};
-    *startOffset = 0;
-    *endOffset = characterCount();
+    const bool misspelt = attributeRun(offset, startOffset, endOffset);
     const QFont font = widget()->font();
     QString family = font.family();
     for (const QChar special : {u'\\', u':', u',', u'=', u';', u'"'})
         family.replace(special, QString(u'\\') + special);
-    return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;")
+    return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;%5")
         .arg(family)
         .arg(font.pointSize())
         .arg(font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"))
-        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+        .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"))
+        .arg(misspelt ? QStringLiteral("invalid:spelling;") : QString());
 }
 
 // A read-only box is read-only to a screen reader too.

@@ -57,6 +57,15 @@ protected:
     // The item of the given kind around an offset: its start and its end.
     virtual std::pair<int, int> boundaries(int offset,
                                            QAccessible::TextBoundaryType type) const = 0;
+    // The run of attributes around an offset, true where it is a word marked as misspelt. A box
+    // without spelling has one run, the whole text.
+    virtual bool attributeRun(int offset, int* start, int* end) const
+    {
+        Q_UNUSED(offset);
+        *start = 0;
+        *end = characterCount();
+        return false;
+    }
 
     bool isOffset(int offset) const { return offset >= 0 && offset <= characterCount(); }
     bool isRange(int start, int end) const

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -71,6 +72,46 @@ protected:
             box()->property(linesProperty).toInt() == int(textboxaccessible::Lines::Paragraphs))
             type = QAccessible::ParagraphBoundary;
         return QAccessible::qAccessibleTextBoundaryHelper(cursorFor(offset, offset), type);
+    }
+
+    // The run of the text around an offset: a word that the spelling underlines (true), or the
+    // text between two such words (false). The underline is the layout's, as it is drawn.
+    bool attributeRun(int offset, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        const QTextBlock here = document()->findBlock(offset);
+        bool before = false;
+        bool after = false;
+        for (QTextBlock block = here; block.isValid() && !before; block = block.previous()) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                if (range.format.underlineStyle() != QTextCharFormat::SpellCheckUnderline)
+                    continue;
+                const int from = block.position() + range.start;
+                const int to = from + range.length;
+                if (from <= offset && offset < to) {
+                    *start = from;
+                    *end = to;
+                    return true;
+                }
+                if (to <= offset && to >= *start) {
+                    *start = to;
+                    before = true;
+                } else if (block == here && from > offset && from <= *end) {
+                    *end = from;
+                    after = true;
+                }
+            }
+        }
+        for (QTextBlock block = here.next(); block.isValid() && !after; block = block.next()) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+                if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+                    *end = qMin(*end, block.position() + range.start);
+                    after = true;
+                }
+            }
+        }
+        return false;
     }
 
 private:

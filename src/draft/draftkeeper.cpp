@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draft/draftkeeper.h"
 
+#include "common/textchange.h"
 #include "draft/draftstore.h"
 
 #include <QDir>
@@ -33,7 +34,12 @@ DraftKeeper::DraftKeeper(QPlainTextEdit* box, const QString& folder, QObject* pa
     connect(m_longest, &QTimer::timeout, this, &DraftKeeper::writeSoon);
     // One thread, so that drafts reach the disk in the order they were taken.
     m_pool->setMaxThreadCount(1);
-    connect(box->document(), &QTextDocument::contentsChange, this, &DraftKeeper::changed);
+    // Characters added or removed, not a pass that only changes their look (the spelling's).
+    connect(box->document(), &QTextDocument::contentsChange, this,
+            [this, document = box->document()](int, int removed, int added) {
+                if (textchange::isTextChange(document, removed, added))
+                    changed();
+            });
 }
 
 DraftKeeper::~DraftKeeper()

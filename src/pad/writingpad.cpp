@@ -4,6 +4,7 @@
 
 #include "common/appinfo.h"
 #include "common/errorline.h"
+#include "common/textchange.h"
 #include "common/typedtext.h"
 #include "common/undoablereplace.h"
 #include "pad/filedialogs.h"
@@ -24,7 +25,7 @@ WritingPad::WritingPad(QPlainTextEdit* box, QWidget* window)
     setObjectName(QStringLiteral("pad"));
     connect(box->document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) {
-                if (removed != 0 || added != 0)
+                if (textchange::isTextChange(m_box->document(), removed, added))
                     Q_EMIT writingChanged();
             });
 }

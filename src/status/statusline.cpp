@@ -138,6 +138,13 @@ StatusLine::StatusLine(QStatusBar* bar, QPlainTextEdit* box)
     refresh();
 }
 
+void StatusLine::addPart(QWidget* part)
+{
+    auto* bar = static_cast<QStatusBar*>(parent());
+    addSeparator(bar);
+    bar->addPermanentWidget(part);
+}
+
 void StatusLine::showAction(const QString& words)
 {
     m_action->setText(words);

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QStatusBar;
 class QTimer;
 class QToolButton;
+class QWidget;
 class WordCounter;
 
 // The status line below the board: what the last command did, for a few seconds, on the left;
@@ -36,6 +37,8 @@ public:
     // Fills the bar; the box is the writing's.
     StatusLine(QStatusBar* bar, QPlainTextEdit* box);
 
+    // Another part, on the right after the others, such as the spelling's control.
+    void addPart(QWidget* part);
     // The same few words a screen reader hears after a command.
     void showAction(const QString& words);
     // A control that runs the action when clicked, after those added before. Its tooltip and

@@ -117,7 +117,8 @@ void tst_CommandTable::theReadmeListsEveryKey()
     QVERIFY2(from >= 0 && to > from, "the README has no list of keys between its marks");
     const QString listed = text.mid(from + begin.size(), to - from - begin.size());
     const QString table = keylist::markdown(mainWindowCommands());
-    QVERIFY2(listed == table, qPrintable(QStringLiteral("the README should list:\n") + table));
+    // build/packaging/brellin-keyref --markdown FILE writes the table the README should hold.
+    QCOMPARE(listed, table);
 }
 
 QTEST_MAIN(tst_CommandTable)

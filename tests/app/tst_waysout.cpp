@@ -62,6 +62,9 @@ void tst_WaysOut::eachWayOut_data()
         << 143 << up + QStringList{leaving} << theWriting;
     QTest::newRow("a logout that asks, Close without saving: no second question, no draft")
         << 0 << up + QStringList{leaving} << none;
+    QTest::newRow("a logout that asks, Close without saving, then a late spelling pass: no "
+                  "second question, no draft")
+        << 0 << up + QStringList{leaving} << none;
     QTest::newRow("a logout that may not ask: no question, the writing kept")
         << 0 << up << theWriting;
     QTest::newRow("SIGTERM before the splash shows: nothing shows, nothing kept")
@@ -94,6 +97,8 @@ void tst_WaysOut::eachWayOut()
          QStringLiteral("close button, cancelled, then SIGTERM")},
         {QStringLiteral("a logout that asks, Close without saving"),
          QStringLiteral("logout asking")},
+        {QStringLiteral("a logout that asks, Close without saving, then a late spelling pass"),
+         QStringLiteral("logout asking, then a spelling pass")},
         {QStringLiteral("a logout that may not ask"), QStringLiteral("logout silent")},
     };
     const QString row = QString::fromUtf8(QTest::currentDataTag()).section(u':', 0, 0);

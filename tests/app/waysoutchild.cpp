@@ -10,6 +10,8 @@
 #include "app/wayout.h"
 #include "app/writeideas.h"
 #include "common/windowslot.h"
+#include "spelling/spellhighlighter.h"
+#include "spelling/spelling.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +20,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QThread>
 #include <QTimer>
 
@@ -77,6 +81,29 @@ WayOut* wayOut(writeideas* window)
     return window->findChild<WayOut*>(QStringLiteral("wayOut"));
 }
 
+// The words of the typing box that the spelling underlines.
+int marked(writeideas* window)
+{
+    int words = 0;
+    for (QTextBlock block = typingBox(window)->document()->firstBlock(); block.isValid();
+         block = block.next())
+        words += int(block.layout()->formats().size());
+    return words;
+}
+
+// Once the spelling has marked a word, takes the mark away again: a pass over the writing that
+// changes only its look, as one that comes late, after the question was answered.
+void lateSpellingPass(writeideas* window)
+{
+    auto* spelling = window->findChild<Spelling*>(QStringLiteral("spelling"));
+    if (!QTest::qWaitFor([window] { return marked(window) > 0; }, 20000))
+        say(QStringLiteral("the spelling marked nothing"));
+    spelling->ignore(QStringLiteral("noone"));
+    if (!QTest::qWaitFor(
+            [&] { return marked(window) == 0 && spelling->highlighter()->isSettled(); }, 20000))
+        say(QStringLiteral("the spelling's mark stayed"));
+}
+
 // Each way raises its signal from the event loop, as one sent from outside arrives.
 void signalSoon(int number)
 {
@@ -116,6 +143,18 @@ const std::map<std::string, Way> ways = {
           type(w);
           if (wayOut(w)->leave(WayOut::Ending::LogoutAsking))
               sessionEnds();
+      },
+      QStringLiteral("Close without saving")}},
+    {"logout asking, then a spelling pass",
+     {[](writeideas* w) {
+          QTest::keyClicks(typingBox(w), QStringLiteral("The sea came in at noone."));
+          if (wayOut(w)->leave(WayOut::Ending::LogoutAsking)) {
+              lateSpellingPass(w);
+              // What the session does next: where the program may still ask, it asks again
+              // only for writing that changed since.
+              if (wayOut(w)->leave(WayOut::Ending::LogoutAsking))
+                  sessionEnds();
+          }
       },
       QStringLiteral("Close without saving")}},
     {"logout silent",

@@ -9,11 +9,12 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 // Every two seconds until it goes, opens the pipe of that name for writing and writes to it,
-// which sets free a reader that waits on it.
+// which sets free a reader that waits on it. Whatever else stands under that name is left alone.
 class PipeWatchdog
 {
 public:
@@ -36,7 +37,12 @@ private:
         std::unique_lock lock(m_mutex);
         while (!m_wake.wait_for(lock, std::chrono::seconds(2), [this] { return m_done; })) {
             const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
+            // Only a pipe holds a reader up: a regular file of that name opens too, on a test
+            // slowed past two seconds, and is neither written to nor taken for a wait.
+            struct stat what = {};
+            if (fd >= 0 && (::fstat(fd, &what) != 0 || !S_ISFIFO(what.st_mode))) {
+                ::close(fd);
+            } else if (fd >= 0) {
                 m_freed = true;
                 [[maybe_unused]] const ssize_t n = ::write(fd, "waited", 6);
                 ::close(fd);

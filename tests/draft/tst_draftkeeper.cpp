@@ -6,6 +6,8 @@
 #include "draft/draftfile.h"
 #include "draft/draftkeeper.h"
 
+#include "common/textchange.h"
+
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void writtenOnAPauseAndWhileTypingGoesOn_data();
     void writtenOnAPauseAndWhileTypingGoesOn();
     void changesDuringAWriteAreWrittenOnceAfterIt();
+    void aChangeOfLookAloneIsNoWriting_data();
+    void aChangeOfLookAloneIsNoWriting();
     void keptAndRemoved_data();
     void keptAndRemoved();
     void theTypedTextIsKeptPrivatelyWhateverTheUmask();
@@ -215,6 +219,44 @@ void tst_DraftKeeper::changesDuringAWriteAreWrittenOnceAfterIt()
     keeper.flush();
     QCoreApplication::sendPostedEvents(&keeper);
     QCOMPARE(written.count(), 3);
+}
+
+void tst_DraftKeeper::aChangeOfLookAloneIsNoWriting_data()
+{
+    QTest::addColumn<bool>("lookOnly");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("a pass that only changes the look of a range: no draft") << true << false;
+    QTest::newRow("a word typed over one of the same length: a draft") << false << true;
+}
+
+void tst_DraftKeeper::aChangeOfLookAloneIsNoWriting()
+{
+    QFETCH(bool, lookOnly);
+    QFETCH(bool, due);
+    const OwnHome home;
+    QPlainTextEdit box;
+    DraftKeeper keeper(&box, home.drafts());
+    auto* pause = keeper.findChild<QTimer*>(QStringLiteral("draftPause"));
+    type(box, QStringLiteral("teh sea"));
+    keeper.flush();
+    QVERIFY(!pause->isActive());
+
+    // Both report three characters removed and three added.
+    QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
+    QTextCursor word(box.document());
+    word.setPosition(3, QTextCursor::KeepAnchor);
+    if (lookOnly) {
+        const textchange::LookOnlyPass pass(box.document());
+        QTextCharFormat underline;
+        underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        word.mergeCharFormat(underline);
+    } else {
+        word.insertText(QStringLiteral("the"));
+    }
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(1), changes.at(0).at(2));
+    QCOMPARE(pause->isActive(), due);
+    keeper.discard();
 }
 
 void tst_DraftKeeper::keptAndRemoved_data()

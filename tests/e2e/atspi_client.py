@@ -9,11 +9,18 @@ Run by atspi.sh with Debian's own python3, which has the AT-SPI bindings:
     atspi_client.py PID main FOLDER           the main window, worked through AT-SPI alone; the
                                               word lists in FOLDER say what the GO pictures give
     atspi_client.py PID warning TEXT DETAILS  the load warning shows exactly these two texts
-    atspi_client.py PID status TEXT...        the status line shows each of these texts
+    atspi_client.py PID misspelt [WORD...]    the typing box marks exactly these words, in this
+                                              order, as spelling mistakes (invalid:spelling)
+    atspi_client.py PID menu FIRST KEY...     the keys (xdotool names) open a menu with FIRST as
+                                              its first item, and the keyboard on it
+    atspi_client.py PID choose ITEM KEY...    the keys open a menu; Down to ITEM, and Return
+    atspi_client.py PID text TEXT             the typing box holds exactly TEXT
+    atspi_client.py PID status TEXT...        the status line shows each of these texts, in its
+                                              labels and its buttons
     atspi_client.py PID textsize POINTS       the typing box's writing is this many points large
     atspi_client.py PID shows NAME...         the main window shows a control of each name (or,
                                               for a NAME that ends in *, whose name begins so)
-    atspi_client.py PID text NAME             prints the whole text of the text box of that name
+    atspi_client.py PID textof NAME           prints the whole text of the text box of that name
 
 The main and warning commands end with a Press on Exit (and, after the typing box was written in,
 on "Close without saving" in the question that follows); the others leave the program running. A
@@ -21,6 +28,7 @@ fault is printed to standard error, naming what was expected and what was found,
 exits 1. Every wait polls with a deadline.
 """
 
+import subprocess
 import sys
 import time
 import warnings
@@ -227,12 +235,15 @@ def check_tree(frame):
     for item in items:
         expect(f"the actions of menu item {item.get_name()!r}", action_names(item)[:1], ["Press"])
 
-    # The status line's buttons, the kind of prompt and a few commands' controls, are no pictures
-    # of the board.
+    # The status line's buttons, the kind of prompt, the spelling's and a few commands' controls,
+    # are no pictures of the board.
     line = status_line(frame)
     line_buttons = named(by_role(line, "push button"), "buttons in the status line")
-    expect("the buttons in the status line", set(line_buttons),
+    expect("the buttons in the status line",
+           {name for name in line_buttons if not name.startswith("Spelling")},
            {"Kind of prompt: Every kind"} | STATUS_CONTROLS)
+    expect("the spelling's buttons in the status line",
+           len([name for name in line_buttons if name.startswith("Spelling")]), 1)
     in_line_paths = {button.path for button in line_buttons.values()}
     buttons = named([button for button in by_role(frame, "push button")
                      if button.path not in in_line_paths], "push buttons")
@@ -270,7 +281,8 @@ def check_status(frame, texts):
     log(f"the status line shows {texts}")
     line = status_line(frame)
     poll(f"the status line to show {texts}",
-         lambda: [label.get_name() for label in by_role(line, "label") if showing(label)],
+         lambda: [part.get_name() for part in descendants(line)
+                 if (role(part) == "label" or "button" in role(part)) and showing(part)],
          lambda shown: all(text in shown for text in texts))
 
 
@@ -422,6 +434,94 @@ def exit_program(app, frame, unsaved):
     press(buttons["Close without saving"])
 
 
+def typing_box(frame):
+    return named(by_role(frame, "text"), "text boxes")["Your writing"]
+
+
+def misspelt_words(box):
+    """The words whose text attributes say invalid:spelling, walked run by run."""
+    words = []
+    count = Atspi.Text.get_character_count(box)
+    offset = 0
+    while offset < count:
+        attributes, start, end = Atspi.Text.get_attribute_run(box, offset, False)
+        if end <= offset:
+            raise Fault(f"the attribute run at {offset} ends at {end}")
+        if attributes.get("invalid") == "spelling":
+            words.append(Atspi.Text.get_text(box, start, end))
+        offset = end
+    return words
+
+
+MENU_ROLES = {"menu", "popup menu"}
+
+
+def open_menu(keys):
+    """Presses the keys that open a menu and returns the menu. A menu that pops up is no child of
+    the application in the tree: a screen reader hears of it as its item takes the focus, and so
+    does this."""
+    focused = []
+
+    def heard(event):
+        if event.detail1 == 1 and event.source is not None:
+            focused.append(event.source)
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+    def menu_now():
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        for item in reversed(focused):
+            parent = item.get_parent()
+            if parent is not None and role(parent) in MENU_ROLES:
+                return parent
+        return [role(item) for item in focused]
+
+    menu = poll("a menu item to take the focus", menu_now,
+                lambda seen: not isinstance(seen, list))
+    listener.deregister("object:state-changed:focused")
+    return menu
+
+
+def menu_items(menu):
+    return [child for child in (menu.get_child_at_index(i) for i in range(menu.get_child_count()))
+            if child is not None and role(child) != "separator"]
+
+
+def check_menu(menu, first):
+    items = poll("the menu's items", lambda: [item.get_name() for item in menu_items(menu)],
+                 lambda names: len(names) > 0)
+    expect("the menu's first item", items[0], first)
+    poll(f"the keyboard on {first!r}",
+         lambda: [item.get_name() for item in menu_items(menu)
+                  if has_state(item, Atspi.StateType.FOCUSED)],
+         lambda names: names == [first])
+
+
+def choose(menu, wanted):
+    """Down to the item, as the focus tells, and Return, as a screen reader's user does."""
+    names = [item.get_name() for item in menu_items(menu)]
+    if wanted not in names:
+        raise Fault(f"the menu has no item {wanted!r}, only {names}")
+
+    def focused():
+        return [item.get_name() for item in menu_items(menu)
+                if has_state(item, Atspi.StateType.FOCUSED)]
+
+    for _ in names:
+        if focused() == [wanted]:
+            break
+        before = focused()
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        poll("the focus to move down the menu", focused, lambda now: now != before)
+    expect("the focused item", focused(), [wanted])
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    poll("the menu to close", lambda: showing(menu), lambda shown: not shown)
+
+
 def run(argv):
     # The default of 800 ms is short for a loaded machine; no answer in this time is a fault.
     Atspi.set_timeout(10000, 15000)
@@ -442,6 +542,25 @@ def run(argv):
     elif command == "warning":
         log("the load warning is announced with its texts")
         check_message_box(app, "brellin", args)
+    elif command == "misspelt":
+        log(f"the typing box marks exactly {args} as misspelt")
+        box = typing_box(frame)
+        poll(f"exactly {args} marked as spelling mistakes", lambda: misspelt_words(box),
+             lambda words: words == args, limit=20.0)
+        return 0
+    elif command == "menu":
+        log(f"{' '.join(args[1:])} opens a menu with {args[0]!r} first")
+        check_menu(open_menu(args[1:]), args[0])
+        return 0
+    elif command == "choose":
+        log(f"{' '.join(args[1:])} opens a menu; Down to {args[0]!r} and Return")
+        choose(open_menu(args[1:]), args[0])
+        return 0
+    elif command == "text":
+        box = typing_box(frame)
+        poll(f"the typing box to hold {args[0]!r}", lambda: text_of(box),
+             lambda text: text == args[0])
+        return 0
     elif command == "status":
         check_status(frame, args)
         return 0
@@ -460,7 +579,7 @@ def run(argv):
              lambda: [node.get_name() or "" for node in descendants(frame) if showing(node)],
              lambda shown: all(seen(name, shown) for name in args))
         return 0
-    elif command == "text":
+    elif command == "textof":
         box = named(by_role(frame, "text"), "text boxes")[args[0]]
         print(text_of(box))
         return 0

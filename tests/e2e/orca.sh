@@ -79,6 +79,28 @@ read_box txtfirstwds
 [[ "$BOX" == "send bug reports and suggestions to  "* ]] || fail "Alt+B wrote '$BOX'"
 click_control Txttypewindow
 
+log "the caret moving onto a misspelt word says so, as in other programs"
+orca_keys ctrl+End
+type_text " Teh"
+# Once Orca has echoed the last key and the word is marked, so that the caret's move is the
+# writer's own and not the typing's.
+wait_spoken '^h ?$'
+timeout 60 "$PYTHON" "$CLIENT" "$APP_PID" misspelt Teh || fail "the word was not marked"
+orca_keys Left
+wait_spoken '^misspelled$' 10000
+wait_spoken '^h$'
+
+log "the Menu key opens the word's menu with Orca on its first suggestion"
+orca_keys Menu
+wait_spoken '^The\.?$' 10000
+wait_until 5000 "Orca's focus on the first suggestion" expect_orca_focus_quietly "menu item | The"
+orca_keys Down
+wait_spoken '^[A-Za-z]+\.?$'
+[[ "$(orca_focus)" == "menu item | "* && "$(orca_focus)" != "menu item | The" ]] ||
+    fail "Down in the menu left Orca at $(orca_focus)"
+orca_keys Escape
+wait_until 5000 "Orca back in the typing box" expect_orca_focus_quietly "text | Your writing"
+
 log "ERASE says what it did"
 orca_keys ctrl+shift+Delete
 wait_spoken '^Writing erased; Ctrl\+Z in the typing box brings it back\.?$'

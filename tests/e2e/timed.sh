@@ -38,7 +38,7 @@ client() {
 }
 
 # box_text NAME: the whole text of a box, as a screen reader reads it, without touching the focus.
-box_text() { client text "$1"; }
+box_text() { client textof "$1"; }
 
 # close_dialog KEY: answers a dialog with KEY and waits until Orca says that the keyboard is back
 # in the typing box: keys typed before the program and Orca have taken the focus back go nowhere,

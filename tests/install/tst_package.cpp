@@ -73,7 +73,10 @@ void tst_Package::controlFieldsNameTheProgramAndItsNeeds()
     const QString depends = field("Depends");
     QVERIFY2(depends.contains(QLatin1StringView("libqt6widgets6")), qPrintable(depends));
     QVERIFY2(depends.contains(QLatin1StringView("libc6")), qPrintable(depends));
+    // The spelling's library, read off the executable like the others.
+    QVERIFY2(depends.contains(QLatin1StringView("libnuspell5")), qPrintable(depends));
     QVERIFY(field("Recommends").contains(QLatin1StringView("fonts-liberation2")));
+    QVERIFY(field("Recommends").contains(QLatin1StringView("hunspell-en-gb")));
 }
 
 void tst_Package::holdsEveryFile_data()
