@@ -249,7 +249,9 @@ def check_tree(frame):
                      if button.path not in in_line_paths], "push buttons")
     expect("the push buttons", set(buttons), PICTURES)
     for name, button in {**buttons, **line_buttons}.items():
-        expect(f"the actions of {name!r}", action_names(button), ["Press"])
+        # The spelling's control opens its menu of choices.
+        action = "ShowMenu" if name.startswith("Spelling") else "Press"
+        expect(f"the actions of {name!r}", action_names(button), [action])
 
     boxes = named(by_role(frame, "text"), "text boxes")
     expect("the text boxes", set(boxes), TEXT_BOXES)
