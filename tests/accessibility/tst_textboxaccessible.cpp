@@ -293,52 +293,53 @@ void tst_TextBoxAccessible::everyLineBoxIsReadSoEvenTheDialogs()
         QVERIFY(!face->textInterface()->attributes(9, &start, &end).isEmpty());
         QCOMPARE(end - start, 10);
     }
-    void tst_TextBoxAccessible::underlinedWordsAreSpellingMistakes_data()
-    {
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("end");
-        QTest::addColumn<bool>("misspelt");
+}
 
-        // "I recieve teh\nleter here": three words underlined, 2 to 9, 10 to 13 and 14 to 19.
-        QTest::addRow("before the first underlined word") << 0 << 0 << 2 << false;
-        QTest::addRow("the first letter of an underlined word") << 2 << 2 << 9 << true;
-        QTest::addRow("inside an underlined word") << 5 << 2 << 9 << true;
-        QTest::addRow("the space after it") << 9 << 9 << 10 << false;
-        QTest::addRow("the line break between two underlined words") << 13 << 13 << 14 << false;
-        QTest::addRow("an underlined word in the next paragraph") << 18 << 14 << 19 << true;
-        QTest::addRow("after the last one, to the end") << 21 << 19 << 24 << false;
-        QTest::addRow("the caret, asked for as -2, on an underlined word")
-            << -2 << 10 << 13 << true;
-    }
+void tst_TextBoxAccessible::underlinedWordsAreSpellingMistakes_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("misspelt");
 
-    void tst_TextBoxAccessible::underlinedWordsAreSpellingMistakes()
-    {
-        QFETCH(int, offset);
-        QFETCH(int, start);
-        QFETCH(int, end);
-        QFETCH(bool, misspelt);
+    // "I recieve teh\nleter here": three words underlined, 2 to 9, 10 to 13 and 14 to 19.
+    QTest::addRow("before the first underlined word") << 0 << 0 << 2 << false;
+    QTest::addRow("the first letter of an underlined word") << 2 << 2 << 9 << true;
+    QTest::addRow("inside an underlined word") << 5 << 2 << 9 << true;
+    QTest::addRow("the space after it") << 9 << 9 << 10 << false;
+    QTest::addRow("the line break between two underlined words") << 13 << 13 << 14 << false;
+    QTest::addRow("an underlined word in the next paragraph") << 18 << 14 << 19 << true;
+    QTest::addRow("after the last one, to the end") << 21 << 19 << 24 << false;
+    QTest::addRow("the caret, asked for as -2, on an underlined word") << -2 << 10 << 13 << true;
+}
 
-        textboxaccessible::attach(m_box.get());
-        m_box->resize(400, 200);
-        m_box->setPlainText(QStringLiteral("I recieve teh\nleter here"));
-        new Underliner(m_box->document());
-        QTextCursor caret = m_box->textCursor();
-        caret.setPosition(11);
-        m_box->setTextCursor(caret);
-        m_box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
-        QTRY_VERIFY(!m_box->document()->firstBlock().layout()->formats().isEmpty());
-        m_interface = QAccessible::queryAccessibleInterface(m_box.get());
+void tst_TextBoxAccessible::underlinedWordsAreSpellingMistakes()
+{
+    QFETCH(int, offset);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, misspelt);
 
-        int from = -1;
-        int to = -1;
-        const QString attributes = text()->attributes(offset, &from, &to);
-        QCOMPARE(from, start);
-        QCOMPARE(to, end);
-        QCOMPARE(attributes.contains(QStringLiteral(";invalid:spelling;")), misspelt);
-        QVERIFY(attributes.startsWith(QStringLiteral("font-family:")));
-    }
+    textboxaccessible::attach(m_box.get());
+    m_box->resize(400, 200);
+    m_box->setPlainText(QStringLiteral("I recieve teh\nleter here"));
+    new Underliner(m_box->document());
+    QTextCursor caret = m_box->textCursor();
+    caret.setPosition(11);
+    m_box->setTextCursor(caret);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    QTRY_VERIFY(!m_box->document()->firstBlock().layout()->formats().isEmpty());
+    m_interface = QAccessible::queryAccessibleInterface(m_box.get());
 
-    QTEST_MAIN(tst_TextBoxAccessible)
+    int from = -1;
+    int to = -1;
+    const QString attributes = text()->attributes(offset, &from, &to);
+    QCOMPARE(from, start);
+    QCOMPARE(to, end);
+    QCOMPARE(attributes.contains(QStringLiteral(";invalid:spelling;")), misspelt);
+    QVERIFY(attributes.startsWith(QStringLiteral("font-family:")));
+}
+
+QTEST_MAIN(tst_TextBoxAccessible)
 #include "tst_textboxaccessible.moc"
