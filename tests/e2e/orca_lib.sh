@@ -114,7 +114,7 @@ expect_heard_once_each() {
 # seconds_at_least N: the stopwatch's Seconds box holds N or more, read over AT-SPI.
 seconds_at_least() {
     local seconds
-    seconds=$(timeout 20 "$PYTHON" "$CLIENT" "$APP_PID" text Seconds) || return 1
+    seconds=$(timeout 20 "$PYTHON" "$CLIENT" "$APP_PID" textof Seconds) || return 1
     [[ "$seconds" =~ ^[0-9]+$ ]] && ((seconds >= $1))
 }
 
