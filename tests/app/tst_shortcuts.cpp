@@ -18,6 +18,18 @@
 
 #include <utility>
 
+namespace {
+
+// One entry in each list, so that every GO gives a text the test knows.
+AppFixture::Lists oneEntryLists()
+{
+    return {{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
+            {QStringLiteral("otherwords.txt"), "lantern\r\n"},
+            {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}};
+}
+
+} // namespace
+
 class tst_Shortcuts : public QObject
 {
     Q_OBJECT
@@ -75,9 +87,7 @@ void tst_Shortcuts::eachKeyRunsItsCommandAndLeavesTheFocus()
     QFETCH(QString, focus);
     QFETCH(QString, command);
 
-    AppFixture app({{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
-                    {QStringLiteral("otherwords.txt"), "lantern\r\n"},
-                    {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
+    AppFixture app(oneEntryLists());
     writeideas* main = app.startAndDismiss();
     const Ui ui(main);
     ui.Timer1->stop();
@@ -280,9 +290,7 @@ void tst_Shortcuts::aGoIsAnnouncedUnlessItsOwnBoxIsReadOut()
     QFETCH(QString, focus);
     QFETCH(bool, byPicture);
     QFETCH(bool, inItsBox);
-    AppFixture app({{QStringLiteral("firstwords.txt"), "Once upon a time\r\n"},
-                    {QStringLiteral("otherwords.txt"), "lantern\r\n"},
-                    {QStringLiteral("suggestions.txt"), "A storm at sea\r\n"}});
+    AppFixture app(oneEntryLists());
     writeideas* main = app.startAndDismiss();
     const Ui ui(main);
     QApplication::setActiveWindow(main);

@@ -490,3 +490,25 @@ expect_eq() {
 }
 
 pass() { log "passed"; }
+
+# run_as_nobody BRELLIN SHOTS [FILE...]: started as root, which may read and write anywhere, the
+# whole scenario (X server and buses included) runs again as the user nobody with a bare
+# environment and a screenshot folder of its own; skipped where nobody cannot reach the program,
+# the scenario or a FILE it reads. As any other user it returns at once.
+run_as_nobody() {
+    [[ "$(id -u)" == 0 ]] || return 0
+    command -v setpriv >/dev/null || skip "setpriv is not installed"
+    local as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all --)
+    local program=$1 shots=$2
+    shift 2
+    local reach=(test -x "$program" -a -r "$0")
+    local file
+    for file in "$@"; do
+        reach+=(-a -r "$file")
+    done
+    "${as_user[@]}" "${reach[@]}" ||
+        skip "nobody cannot reach $program, $0 $*; build in a folder that others may enter"
+    mkdir -p "$shots/as-user"
+    chown nobody:nogroup "$shots/as-user"
+    exec "${as_user[@]}" env -i PATH="$PATH" LANG=C.UTF-8 bash "$0" "$program" "$shots/as-user"
+}

@@ -13,15 +13,7 @@ source "$(dirname "$0")/atspi_lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
 
 KINDS="$(cd "$(dirname "$0")/../../data/kinds" && pwd)"
-if [[ "$(id -u)" == 0 ]]; then
-    command -v setpriv >/dev/null || skip "setpriv is not installed"
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --inh-caps=-all --)
-    "${as_user[@]}" test -x "$1" -a -r "$0" -a -r "$KINDS/crime/firstwords.txt" ||
-        skip "nobody cannot reach $1, $0 or the kinds; build in a folder that others may enter"
-    mkdir -p "$2/as-user"
-    chown nobody:nogroup "$2/as-user"
-    exec "${as_user[@]}" env -i PATH="$PATH" LANG=C.UTF-8 bash "$0" "$1" "$2/as-user"
-fi
+run_as_nobody "$1" "$2" "$KINDS/crime/firstwords.txt"
 atspi_check
 orca_check
 e2e_init "$@"
